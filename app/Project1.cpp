@@ -1,0 +1,22 @@
+// Kelvara: carrier densities and the Fermi level of a doped semiconductor
+// from 10 K to 1000 K.
+
+#include "ExceptionDisplay.h"
+#include "FontSubstitutions.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("kelvara"));
+    TApplication::setApplicationVersion(QStringLiteral("1.0"));
+    InstallFontSubstitutions();
+
+    try {
+        TForm1 Form1;
+        Form1.show();
+        return TApplication::exec();
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return 0;
+    }
+}

@@ -1,0 +1,200 @@
+#include "NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+// Everything here goes through <charconv>: Qt switches the C locale to the
+// user's at start-up, and printf/strtod would then start writing and expecting
+// the locale's decimal comma behind our back.
+
+EConvertError::EConvertError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません")
+{
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string NonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+std::string FormatGeneralNumber(double value, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return "0"; // also for -0.0: a table cell never shows "-0"
+
+    // "d.dddddddddddddde±x": the 15 rounded significant digits and the
+    // exponent that belongs to them (9.99…95 has already become 1e+N here,
+    // which is why the notation is chosen after rounding).
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, 14);
+    const char *ePos = buf + 16; // 1 digit, '.', 14 digits
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), res.ptr, exponent);
+
+    char digits[15];
+    digits[0] = buf[0];
+    for (int i = 1; i < 15; ++i)
+        digits[i] = buf[i + 1];
+    int count = 15;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    std::string out;
+    out.reserve(24);
+    if (value < 0)
+        out += '-';
+
+    if (exponent < -4 || exponent > 14) {
+        out += digits[0];
+        if (count > 1) {
+            out += decimalSeparator;
+            out.append(digits + 1, count - 1);
+        }
+        out += 'E';
+        char expBuf[8];
+        const auto e = std::to_chars(expBuf, expBuf + sizeof expBuf, exponent);
+        out.append(expBuf, e.ptr);
+    } else if (exponent < 0) {
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits, count);
+    } else {
+        const int intDigits = exponent + 1;
+        if (count <= intDigits) {
+            out.append(digits, count);
+            out.append(static_cast<std::size_t>(intDigits - count), '0');
+        } else {
+            out.append(digits, intDigits);
+            out += decimalSeparator;
+            out.append(digits + intDigits, count - intDigits);
+        }
+    }
+    return out;
+}
+
+std::string FormatWholeNumber(double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    const double whole = std::round(value); // halves go away from zero
+    if (whole == 0)
+        return "0"; // -0.4 rounds to -0, which is still just nothing
+    // Precision 0 prints the double's exact integer value; the largest
+    // finite double has 309 digits.
+    char buf[320];
+    const auto res = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
+    return std::string(buf, res.ptr);
+}
+
+double ParseNumber(std::string_view text, char decimalSeparator)
+{
+    const auto fail = [&] { return EConvertError(text); };
+
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+
+    // The grammar is checked by hand because from_chars is more lenient in
+    // places ("inf", "nan") and stops quietly at the first character it does
+    // not like. On the way we note where the first significant digit is, so
+    // an out-of-range answer can be told apart as overflow or underflow.
+    std::string normalised;
+    normalised.reserve(end - begin);
+    std::size_t i = begin;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        if (negative)
+            normalised += '-'; // from_chars takes no '+'
+        ++i;
+    }
+
+    bool seenSeparator = false;
+    bool seenDigit = false;
+    bool seenNonZero = false;
+    long long integerDigits = 0; // significant digits before the separator
+    long long leadingFractionZeros = 0;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            seenDigit = true;
+            if (c != '0')
+                seenNonZero = true;
+            if (!seenSeparator && seenNonZero)
+                ++integerDigits;
+            else if (seenSeparator && !seenNonZero)
+                ++leadingFractionZeros;
+            normalised += c;
+        } else if (c == decimalSeparator && !seenSeparator) {
+            seenSeparator = true;
+            normalised += '.';
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        throw fail();
+
+    long long exponent = 0;
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        normalised += 'e';
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            normalised += text[i];
+            ++i;
+        }
+        if (i == end || !IsDigit(text[i]))
+            throw fail();
+        // Saturate: beyond this the magnitude is far outside double anyway.
+        constexpr long long cap = 1'000'000'000'000LL;
+        for (; i < end && IsDigit(text[i]); ++i) {
+            normalised += text[i];
+            if (exponent < cap)
+                exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != end)
+        throw fail();
+
+    double value = 0;
+    const char *first = normalised.data();
+    const char *last = first + normalised.size();
+    const auto res = std::from_chars(first, last, value);
+    if (res.ptr != last)
+        throw fail();
+    if (res.ec == std::errc::result_out_of_range) {
+        // libstdc++ says "out of range" for both ends and leaves the value
+        // untouched, so the decimal exponent of the first significant digit
+        // decides: below 1 it underflowed, at or above 1 it overflowed.
+        const long long magnitude = integerDigits > 0 ? integerDigits - 1
+                                                      : -leadingFractionZeros - 1;
+        if (magnitude + exponent < 0)
+            return negative ? -0.0 : 0.0;
+        throw fail();
+    }
+    if (res.ec != std::errc())
+        throw fail();
+    return value;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The bridge between the result table's texts and the file's records, kept
+// apart from the widgets so it can be tested on plain data.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ResultFile.h"
+#include "TemperatureSweep.h"
+
+// Returns the text of a table cell.
+using TCellReader = std::function<std::string(int column, int row)>;
+
+// The records to save: consecutive rows from row 1 up to (not including) the
+// first row whose column 1 is empty, or rowCount. Each row's cells are parsed
+// in the order 3, 2, 1, 0, so the first bad cell met is the one reported
+// (EConvertError). Nothing is returned unless every cell converts.
+std::vector<TResultRecord> RecordsFromTable(const TCellReader& cell, int rowCount,
+                                            char decimalSeparator);
+
+// Puts loaded records where a computation would: record r (1-based) into
+// table row r, and onto the three series at x = 1000 / (10 r).
+void ShowLoadedResults(const TLoadedResults& loaded, TSweepOutput& output, char decimalSeparator);

@@ -1,0 +1,64 @@
+#include "ChartFactory.h"
+
+#include <QBrush>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFont>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+namespace {
+
+QFont AxisFont() {
+    QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+    font.setPixelSize(12);
+    return font;
+}
+
+void StyleAxis(QAbstractAxis* axis, const QString& title) {
+    axis->setTitleText(title);
+    axis->setTitleFont(AxisFont());
+    axis->setTitleBrush(QBrush(Qt::black));
+    axis->setLabelsFont(AxisFont());
+    axis->setLabelsBrush(QBrush(Qt::black));
+}
+
+} // namespace
+
+QChart* CreateTemperatureChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    QFont titleFont(QStringLiteral("ＭＳ Ｐ明朝"));
+    titleFont.setPixelSize(12);
+    chart->setTitleFont(titleFont);
+    chart->setTitleBrush(QBrush(Qt::black));
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setPlotAreaBackgroundBrush(QBrush(Qt::white));
+    chart->setPlotAreaBackgroundPen(QPen(Qt::black));
+    return chart;
+}
+
+QLineSeries* CreateRedLineSeries() {
+    auto* series = new QLineSeries;
+    series->setPen(QPen(Qt::red, 1));
+    series->setPointsVisible(false);
+    series->setPointLabelsVisible(false);
+    return series;
+}
+
+QValueAxis* CreateLinearAxis(const QString& title) {
+    auto* axis = new QValueAxis;
+    StyleAxis(axis, title);
+    return axis;
+}
+
+QCategoryAxis* CreateDecadeAxis(const QString& title) {
+    auto* axis = new QCategoryAxis;
+    StyleAxis(axis, title);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return axis;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// Builds the charts' pieces with the look the program uses throughout:
+// 2-D, no legend, white back wall, a red line without marks, axis text in
+// the Mincho face at 12 px, black.
+
+#include <QString>
+
+class QChart;
+class QLineSeries;
+class QValueAxis;
+class QCategoryAxis;
+
+QChart* CreateTemperatureChart(const QString& title);
+QLineSeries* CreateRedLineSeries();
+QValueAxis* CreateLinearAxis(const QString& title);
+QCategoryAxis* CreateDecadeAxis(const QString& title);

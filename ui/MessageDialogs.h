@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A plain message with an OK button, modal over parent.
+void ShowMessage(QWidget* parent, const QString& text);
+
+// The title of the program's message and error boxes.
+inline const QString kProgramTitle = QStringLiteral("Kelvara");
+
+inline const QString kOpenFailedMessage = QStringLiteral("ファイルのオープンに失敗しました。！！");
+inline const QString kWriteFailedMessage = QStringLiteral("ファイルの書き込みに失敗しました。");
+inline const QString kReadFailedMessage = QStringLiteral("ファイルの読み込みに失敗しました。");

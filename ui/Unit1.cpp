@@ -1,0 +1,197 @@
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStyle>
+
+#include <fstream>
+
+#include "ExceptionDisplay.h"
+#include "MessageDialogs.h"
+#include "NumberText.h"
+#include "ResultFile.h"
+#include "SystemLocale.h"
+#include "TableRecords.h"
+#include "WidgetOutput.h"
+
+namespace {
+
+constexpr int kDataPage = 3;
+constexpr int kFirstColumnWidth = 81;
+
+QFileDialog* CreateSaveDialog(QWidget* parent) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("SaveDialog1"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    // "All files" is "*" here: "*.*" would hide names without a dot.
+    dialog->setNameFilters({QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
+    return dialog;
+}
+
+QFileDialog* CreateOpenDialog(QWidget* parent) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("OpenDialog1"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+// The file the user picked, or an empty string when the dialog was cancelled.
+QString AskForFile(QFileDialog* dialog) {
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+double ParseField(const QLineEdit* edit, char decimalSeparator) {
+    return ParseNumber(edit->text().toStdString(), decimalSeparator);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    charts_[0] = std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
+                                              QStringLiteral("n [cm^-3]"), TAxisScale::Logarithmic);
+    charts_[1] = std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
+                                              QStringLiteral("p [cm^-3]"), TAxisScale::Logarithmic);
+    charts_[2] = std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"),
+                                              QStringLiteral("Ef [eV]"), TAxisScale::Linear);
+
+    SaveDialog1 = CreateSaveDialog(this);
+    OpenDialog1 = CreateOpenDialog(this);
+
+    SetStartupContents();
+    ConnectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetStartupContents() {
+    ui->Edit1->setText(QStringLiteral("39"));
+    ui->Edit2->setText(QStringLiteral("1e16"));
+    ui->Edit3->setText(QStringLiteral("45"));
+    ui->Edit4->setText(QStringLiteral("1e10"));
+
+    QTableWidget* grid = ui->StringGrid1;
+    grid->setColumnWidth(0, kFirstColumnWidth);
+    const QString headers[] = {QStringLiteral("温度 T [K]"), QStringLiteral("フェルミ準位 Ef(T) [eV]"),
+                               QStringLiteral("電子濃度 n(T) [cm^-3]"), QStringLiteral("正孔濃度 p(T) [cm^-3]")};
+    for (int column = 0; column < 4; ++column)
+        grid->setItem(0, column, new QTableWidgetItem(headers[column]));
+
+    ui->PageControl1->setCurrentIndex(kDataPage);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Open1, &QAction::triggered, this, Guarded([this] { Open1Click(); }));
+    connect(ui->Save1, &QAction::triggered, this, Guarded([this] { Save1Click(); }));
+    connect(ui->N1, &QAction::triggered, this, Guarded([this] { N1Click(); }));
+    connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(); }));
+}
+
+std::array<TLineChart*, 3> TForm1::ChartPointers() {
+    return {charts_[0].get(), charts_[1].get(), charts_[2].get()};
+}
+
+void TForm1::RefreshCharts() {
+    for (auto& chart : charts_)
+        chart->Refresh();
+}
+
+QString TForm1::CellText(int column, int row) const {
+    const QTableWidgetItem* item = ui->StringGrid1->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void TForm1::Button1Click() {
+    // All four fields are converted before anything is shown, so a bad one
+    // leaves the charts and the table as they were.
+    const char separator = SystemDecimalSeparator();
+    const double E_D1 = ParseField(ui->Edit1, separator);
+    const double N_D1 = ParseField(ui->Edit2, separator);
+    const double E_A1 = ParseField(ui->Edit3, separator);
+    const double N_A1 = ParseField(ui->Edit4, separator);
+
+    TWidgetOutput output(*ui->StringGrid1, ChartPointers());
+    RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), output, separator);
+    RefreshCharts();
+}
+
+void TForm1::Save1Click() {
+    const QString path = AskForFile(SaveDialog1);
+    if (!path.isEmpty())
+        saveFile(path);
+}
+
+void TForm1::Open1Click() {
+    const QString path = AskForFile(OpenDialog1);
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+bool TForm1::saveFile(const QString& path) {
+    // Every cell is converted before the file is touched: a cell that is not
+    // a number ("INF") raises here and no file is created or changed.
+    const std::vector<TResultRecord> records = RecordsFromTable(
+        [this](int column, int row) { return CellText(column, row).toStdString(); },
+        ui->StringGrid1->rowCount(), SystemDecimalSeparator());
+
+    // QSaveFile writes beside the target and renames over it on commit, so
+    // a failed write never leaves a half-written file in place of a good one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowMessage(this, kOpenFailedMessage);
+        return false;
+    }
+    const std::string bytes = FormatResultRecords(records);
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
+        || !file.commit()) {
+        file.cancelWriting();
+        ShowMessage(this, kWriteFailedMessage);
+        return false;
+    }
+    return true;
+}
+
+bool TForm1::loadFile(const QString& path) {
+    // A directory opens as a stream on Linux and reads as empty; it is no
+    // result file.
+    std::ifstream in;
+    if (!QFileInfo(path).isDir())
+        in.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!in.is_open()) {
+        ShowMessage(this, kOpenFailedMessage);
+        return false;
+    }
+    // Read everything first: the table and charts change only once the
+    // whole file has been read.
+    const TLoadedResults loaded = ReadResultRecords(in);
+    if (in.bad()) {
+        ShowMessage(this, kReadFailedMessage);
+        return false;
+    }
+
+    TWidgetOutput output(*ui->StringGrid1, ChartPointers());
+    ShowLoadedResults(loaded, output, SystemDecimalSeparator());
+    RefreshCharts();
+    return true;
+}
+
+void TForm1::N1Click() {
+    if (aboutBox_)
+        aboutBox_->exec();
+}
+
+void TForm1::N2Click() {
+    close();
+}

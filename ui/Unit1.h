@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "LineChart.h"
+
+namespace Ui {
+class TForm1;
+}
+class QDialog;
+class QFileDialog;
+
+// The main window: the doping inputs, the execute and close buttons, and
+// the tabbed charts and result table that hold every result of the session.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Loads a result file onto the table and charts; false (after telling
+    // the user) when it cannot be read, with nothing on screen changed.
+    bool loadFile(const QString& path);
+    // Saves the table; false (after telling the user) when it was not saved,
+    // in which case any existing file is left exactly as it was.
+    bool saveFile(const QString& path);
+
+    // The version dialog N1Click shows; it lives as long as the program.
+    void SetAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
+
+    QString CellText(int column, int row) const;
+    const TLineChart& Chart(int series) const { return *charts_.at(static_cast<std::size_t>(series - 1)); }
+    Ui::TForm1& Controls() const { return *ui; }
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+
+public slots:
+    void Button1Click();
+    void Open1Click();
+    void Save1Click();
+    void N1Click();
+    void N2Click();
+
+private:
+    void SetStartupContents();
+    void ConnectHandlers();
+    void RefreshCharts();
+    std::array<TLineChart*, 3> ChartPointers();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    std::array<std::unique_ptr<TLineChart>, 3> charts_;
+    QDialog* aboutBox_ = nullptr;
+};
