@@ -438,8 +438,8 @@ TEST(ResultFileRead, LongLinesOfBlanksAndGarbage)
     EXPECT_EQ(loaded.numbersRead, 2);
 
     std::string binary;
-    for (int i = 0; i < 1'000'000; ++i)
-        binary.push_back(static_cast<char>(i * 7919 % 256));
+    for (unsigned i = 0; i < 1'000'000; ++i)
+        binary.push_back(static_cast<char>(i * 7919u % 256u));
     loaded = ReadBothWays("1 2 3 4 5 " + binary);
     EXPECT_EQ(loaded.numbersRead, 5);
     EXPECT_TRUE(SameRecord(loaded.records[1], {5, 2, 3, 4}));

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SeriesModel.h"
+
+namespace {
+
+TEST(SeriesModel, KeepsAscendingXWithEqualXAfterTheExistingPoints) {
+    TSeriesModel model;
+    model.Append(100, 1);
+    model.Append(50, 2);
+    model.Append(100, 3);
+    model.Append(1, 4);
+    model.Append(50, 5);
+
+    const std::vector<TChartPoint> expected{{1, 4}, {50, 2}, {50, 5}, {100, 1}, {100, 3}};
+    EXPECT_EQ(model.Points(), expected);
+}
+
+TEST(SeriesModel, KeepsValuesNoViewCanDraw) {
+    TSeriesModel model;
+    model.Append(1, 0.0);
+    model.Append(2, -5.0);
+    model.Append(3, INFINITY);
+    model.Append(4, NAN);
+    ASSERT_EQ(model.Count(), 4u);
+    EXPECT_TRUE(std::isnan(model.Points()[3].y));
+}
+
+TEST(SeriesModel, TwoSweepsInterleaveByX) {
+    TSeriesModel model;
+    for (int pass = 0; pass < 2; ++pass)
+        for (double T = 10; T <= 1000; T += 10)
+            model.Append(1000.0 / T, pass);
+    ASSERT_EQ(model.Count(), 200u);
+    for (std::size_t i = 0; i < model.Count(); i += 2) {
+        EXPECT_EQ(model.Points()[i].x, model.Points()[i + 1].x);
+        EXPECT_EQ(model.Points()[i].y, 0);
+        EXPECT_EQ(model.Points()[i + 1].y, 1);
+    }
+}
+
+} // namespace

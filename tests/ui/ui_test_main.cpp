@@ -1,0 +1,15 @@
+// Window tests run offscreen with a real QApplication; GoogleTest drives them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "FontSubstitutions.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    InstallFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
