@@ -83,6 +83,8 @@ struct FormatCase {
     const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.text; }
+
 class NumberFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(NumberFormat, IsPercentGInEveryColumn)
@@ -283,6 +285,8 @@ struct LayoutCase {
     const char* lineEnd; // after each record
     bool lastLineEnded;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 

@@ -105,6 +105,8 @@ struct BadCellCase {
     std::string reported;
 };
 
+void PrintTo(const BadCellCase& c, std::ostream* out) { *out << c.name; }
+
 class BadCell : public testing::TestWithParam<BadCellCase> {};
 
 TEST_P(BadCell, FirstBadCellFromTheRightIsReported)

@@ -1,0 +1,95 @@
+# Shared pieces of the end-to-end tests: a real X server (Xvfb), a window
+# manager (openbox) so windows get frames and close boxes, and the real
+# program driven with xdotool. Source this file; call e2e_start_display once.
+set -euo pipefail
+
+E2E_KELVARA=${E2E_KELVARA:?E2E_KELVARA must name the kelvara binary}
+E2E_TMP=$(mktemp -d /tmp/kelvara-e2e.XXXXXX)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        import -window root "/tmp/kelvara-e2e-failure-$$.png" 2>/dev/null && echo "screenshot: /tmp/kelvara-e2e-failure-$$.png" >&2
+    fi
+    exit 1
+}
+
+e2e_start_display() {
+    # -displayfd picks a free display number and tells us which.
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x900x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local number=""
+    read -r -t 20 number <&"$fd" || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$number"
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    e2e_fail "openbox did not start"
+}
+
+# Starts the program; sets KELVARA_PID and KELVARA_WINDOW.
+e2e_start_kelvara() {
+    "$E2E_KELVARA" >"$E2E_TMP/kelvara.log" 2>&1 &
+    KELVARA_PID=$!
+    KELVARA_WINDOW=$(e2e_wait_window '^Form1$')
+    e2e_activate "$KELVARA_WINDOW"
+}
+
+# Gives a window the input focus and waits until it has it.
+e2e_activate() {
+    for _ in $(seq 50); do
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.3; return 0; }
+        sleep 0.1
+    done
+    e2e_fail "window $1 never got the focus"
+}
+
+# Prints the id of the first visible window whose title matches the regex.
+e2e_wait_window() {
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    e2e_fail "no window titled $1"
+}
+
+e2e_wait_no_window() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    e2e_fail "window $1 is still open"
+}
+
+# Clicks a menu-bar title: x pixels from the window's left edge.
+e2e_open_menu() {
+    xdotool mousemove --window "$1" "$2" 10 click 1
+    sleep 0.5
+}
+
+# Replaces the focused line edit's text.
+e2e_type_field() {
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$1"
+}
+
+# Waits for the program to end and checks its exit status.
+e2e_expect_exit() {
+    local expected=$1 status=0
+    for _ in $(seq 100); do kill -0 "$KELVARA_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$KELVARA_PID" 2>/dev/null && e2e_fail "the program did not end"
+    wait "$KELVARA_PID" || status=$?
+    [ "$status" -eq "$expected" ] || { cat "$E2E_TMP/kelvara.log" >&2; e2e_fail "exit status $status, expected $expected"; }
+}
