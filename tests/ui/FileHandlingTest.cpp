@@ -1,1 +1,200 @@
+#include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "ModalDriver.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class FileHandling : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TForm1 form;
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+
+    QStringList Snapshot(const TForm1& f) const {
+        QStringList texts;
+        for (int row = 0; row < 102; ++row)
+            for (int column = 0; column < 4; ++column)
+                texts << f.CellText(column, row);
+        for (int s = 1; s <= 3; ++s)
+            texts << QString::number(f.Chart(s).Model().Count());
+        return texts;
+    }
+
+    // Chooses a menu item, answering its file dialog with path (or a cancel
+    // when path is empty) and closing at most one message box after it.
+    QString RunWithDialog(QAction* item, const QString& path) {
+        ModalDriver driver;
+        QString message;
+        if (path.isEmpty())
+            driver.ThenCancel();
+        else
+            driver.ThenChooseFile(path);
+        driver.ThenCloseMessageBox(&message);
+        driver.Run([&] { item->trigger(); });
+        return message;
+    }
+
+    // Calls saveFile or loadFile directly (the file dialog itself will not
+    // accept a missing folder or a folder as a file name).
+    QString RunDirect(bool (TForm1::*operation)(const QString&), const QString& path) {
+        ModalDriver driver;
+        QString message;
+        driver.ThenCloseMessageBox(&message);
+        bool succeeded = true;
+        driver.Run([&] { succeeded = (form.*operation)(path); });
+        EXPECT_EQ(succeeded, message.isEmpty());
+        return message;
+    }
+};
+
+TEST_F(FileHandling, SaveWritesTheTableAndOpenBringsItBack) {
+    form.Controls().Button1->click();
+    const QString path = PathOf(QStringLiteral("run.txt"));
+    EXPECT_EQ(RunWithDialog(form.Controls().Save1, path), QString());
+
+    const QByteArray bytes = ReadAll(path);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 101); // 100 lines, each ended by "\n"
+    EXPECT_EQ(lines[0], QByteArray("10       1.09375       1705.25       0"));
+    EXPECT_TRUE(lines[99].startsWith("1000       "));
+    EXPECT_TRUE(lines[100].isEmpty());
+
+    TForm1 reopened;
+    EXPECT_EQ(RunWithDialog(reopened.Controls().Open1, path), QString());
+    EXPECT_EQ(reopened.CellText(0, 1), QStringLiteral("10"));
+    EXPECT_EQ(reopened.CellText(1, 1), QStringLiteral("1.09375"));
+    EXPECT_EQ(reopened.CellText(2, 1), QStringLiteral("1705.25"));
+    EXPECT_EQ(reopened.CellText(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(reopened.CellText(0, 100), QStringLiteral("1000"));
+    EXPECT_EQ(reopened.CellText(0, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_TRUE(reopened.CellText(1, 101).isEmpty());
+    for (int s = 1; s <= 3; ++s) {
+        const auto& loaded = reopened.Chart(s).Model().Points();
+        const auto& computed = form.Chart(s).Model().Points();
+        ASSERT_EQ(loaded.size(), 100u);
+        for (std::size_t i = 0; i < loaded.size(); ++i)
+            EXPECT_EQ(loaded[i].x, computed[i].x);
+    }
+
+    // Saving what was loaded gives the same bytes again.
+    const QString again = PathOf(QStringLiteral("again.txt"));
+    ASSERT_TRUE(reopened.saveFile(again));
+    EXPECT_EQ(ReadAll(again), bytes);
+}
+
+TEST_F(FileHandling, SavingBeforeAnyComputationWritesAnEmptyFile) {
+    const QString path = PathOf(QStringLiteral("empty.txt"));
+    EXPECT_TRUE(form.saveFile(path));
+    EXPECT_EQ(ReadAll(path), QByteArray());
+}
+
+TEST_F(FileHandling, LoadingAppendsToTheChartsAndReplacesOnlyTheDataRows) {
+    form.Controls().Button1->click();
+    const QString path = PathOf(QStringLiteral("short.txt"));
+    WriteAll(path, "10 1 2 3\n20 4 5 6\n");
+    ASSERT_TRUE(form.loadFile(path));
+
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
+    EXPECT_EQ(form.CellText(0, 2), QStringLiteral("20"));
+    EXPECT_EQ(form.CellText(0, 100), QStringLiteral("20")); // the last record repeats
+    EXPECT_EQ(form.CellText(3, 100), QStringLiteral("6"));
+    EXPECT_EQ(form.CellText(3, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
+    EXPECT_TRUE(form.CellText(0, 101).isEmpty());
+}
+
+TEST_F(FileHandling, CancelledDialogsChangeNothing) {
+    form.Controls().Button1->click();
+    const QString existing = PathOf(QStringLiteral("existing.txt"));
+    WriteAll(existing, "old contents\n");
+    form.SaveDialog1->selectFile(existing); // a name left from an earlier save
+    const QStringList before = Snapshot(form);
+
+    EXPECT_EQ(RunWithDialog(form.Controls().Save1, QString()), QString());
+    EXPECT_EQ(RunWithDialog(form.Controls().Open1, QString()), QString());
+
+    EXPECT_EQ(ReadAll(existing), QByteArray("old contents\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("existing.txt")});
+    EXPECT_EQ(Snapshot(form), before);
+}
+
+struct UnopenableCase {
+    const char* name;
+    const char* relativePath; // inside the temporary folder
+};
+
+class UnopenableFile : public FileHandling, public ::testing::WithParamInterface<UnopenableCase> {};
+
+// The program tells the user and carries on with everything on screen:
+// unsaved results are never thrown away because a file could not be opened.
+TEST_P(UnopenableFile, ShowsTheOpenFailureAndKeepsEverything) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    form.show();
+    form.Controls().Button1->click();
+    const QStringList before = Snapshot(form);
+    const QString path = PathOf(QString::fromUtf8(GetParam().relativePath));
+
+    for (auto operation : {&TForm1::saveFile, &TForm1::loadFile}) {
+        EXPECT_EQ(RunDirect(operation, path), kOpenFailed);
+        EXPECT_EQ(Snapshot(form), before);
+        EXPECT_TRUE(form.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileHandling, UnopenableFile,
+                         ::testing::Values(UnopenableCase{"MissingFolder", "no/such/folder/run.txt"},
+                                           UnopenableCase{"Directory", "folder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileHandling, LoadingAMissingFileShowsTheOpenFailure) {
+    EXPECT_EQ(RunDirect(&TForm1::loadFile, PathOf(QStringLiteral("missing.txt"))), kOpenFailed);
+}
+
+TEST_F(FileHandling, ACellThatIsNotANumberStopsTheSaveAndLeavesTheOldFileAlone) {
+    form.Controls().Button1->click();
+    const QString path = PathOf(QStringLiteral("good.txt"));
+    ASSERT_TRUE(form.saveFile(path));
+    const QByteArray good = ReadAll(path);
+
+    form.Controls().StringGrid1->item(7, 2)->setText(QStringLiteral("INF"));
+    ModalDriver driver;
+    QString message;
+    driver.ThenChooseFile(path);
+    driver.ThenPress(QMessageBox::Yes); // yes, replace the existing file
+    driver.ThenCloseMessageBox(&message);
+    driver.Run([&] { form.Controls().Save1->trigger(); });
+    EXPECT_EQ(message, QStringLiteral("'INF' は浮動小数点数ではありません"));
+    EXPECT_EQ(ReadAll(path), good);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("good.txt")});
+}
+
+TEST_F(FileHandling, SaveDialogOffersTextFilesFirstWithTheTxtSuffix) {
+    EXPECT_EQ(form.SaveDialog1->defaultSuffix(), QStringLiteral("txt"));
+    ASSERT_EQ(form.SaveDialog1->nameFilters().size(), 2);
+    EXPECT_TRUE(form.SaveDialog1->nameFilters()[0].startsWith(QStringLiteral("テキストファイル")));
+    EXPECT_TRUE(form.SaveDialog1->nameFilters()[1].startsWith(QStringLiteral("すべてのファイル")));
+    EXPECT_TRUE(form.OpenDialog1->nameFilters().isEmpty() || form.OpenDialog1->nameFilters().value(0).contains('*'));
+}
+
+} // namespace

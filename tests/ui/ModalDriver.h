@@ -9,7 +9,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -35,13 +39,27 @@ public:
         });
     }
 
-    // Picks path in a file dialog and accepts it.
+    // Types path into a file dialog's name field and accepts it, as a user
+    // would. (selectFile() resolves against the directory the dialog is still
+    // loading, which makes it unreliable for a freshly shown dialog.)
     void ThenChooseFile(const QString& path) {
         Then([path](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(path);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
             static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept is protected
+        });
+    }
+
+    // Presses one button of a message box (the file dialog's "replace?" question).
+    void ThenPress(QMessageBox::StandardButton which) {
+        Then([which](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->button(which), nullptr);
+            box->button(which)->click();
         });
     }
 
@@ -56,17 +74,34 @@ public:
     void Run(const std::function<void()>& action) {
         QTimer timer;
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, &timer] {
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [this, &clock] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last_ || steps_.empty())
+            // A dialog nobody answers would hang the test run: fail instead.
+            if (modal && clock.elapsed() > kGiveUpMs) {
+                ADD_FAILURE() << "unanswered modal " << modal->metaObject()->className() << " "
+                              << (qobject_cast<QMessageBox*>(modal) ? qobject_cast<QMessageBox*>(modal)->text().toStdString() : "");
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+                return;
+            }
+            // A dialog just answered can stay the active modal widget until
+            // the event loop has hidden it; each dialog gets one step.
+            if (!modal || modal == last_ || !modal->isVisible() || steps_.empty())
                 return;
             last_ = modal;
             Step step = std::move(steps_.front());
             steps_.pop_front();
-            step(modal);
-            last_ = nullptr;
-            if (steps_.empty())
-                timer.stop();
+            // Answering a dialog can open another one inside it (the file
+            // dialog's "replace?" question). Answer from a timer of its own,
+            // so this poll keeps running meanwhile.
+            QTimer::singleShot(0, modal, [step = std::move(step), target = QPointer<QWidget>(modal)] {
+                if (target)
+                    step(target);
+            });
         });
         timer.start();
         action();
@@ -76,6 +111,7 @@ public:
     bool AllStepsRan() const { return steps_.empty(); }
 
 private:
+    static constexpr qint64 kGiveUpMs = 10000;
     std::deque<Step> steps_;
     QWidget* last_ = nullptr;
 };
