@@ -25,6 +25,7 @@ constexpr int kFirstColumnWidth = 81;
 QFileDialog* CreateSaveDialog(QWidget* parent) {
     auto* dialog = new QFileDialog(parent);
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
+    dialog->setWindowTitle(QStringLiteral("名前を付けて保存"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
@@ -36,6 +37,7 @@ QFileDialog* CreateSaveDialog(QWidget* parent) {
 QFileDialog* CreateOpenDialog(QWidget* parent) {
     auto* dialog = new QFileDialog(parent);
     dialog->setObjectName(QStringLiteral("OpenDialog1"));
+    dialog->setWindowTitle(QStringLiteral("ファイルを開く"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;

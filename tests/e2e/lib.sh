@@ -73,10 +73,25 @@ e2e_wait_no_window() {
     e2e_fail "window $1 is still open"
 }
 
-# Clicks a menu-bar title: x pixels from the window's left edge.
+# Opens a menu-bar menu by clicking its title, x pixels from the window's
+# left edge, and waits until its popup is there. A popup left open (a file
+# name completer, say) would eat the click, so the form's empty lower-left
+# corner is clicked first to close any.
 e2e_open_menu() {
-    xdotool mousemove --window "$1" "$2" 10 click 1
-    sleep 0.5
+    local before
+    xdotool mousemove --window "$1" 100 560
+    sleep 0.2
+    xdotool click 1
+    sleep 0.3
+    before=$(xdotool search --onlyvisible --classname kelvara 2>/dev/null | wc -l)
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$1" "$2" 10
+        sleep 0.3
+        xdotool click 1
+        sleep 0.5
+        [ "$(xdotool search --onlyvisible --classname kelvara 2>/dev/null | wc -l)" -gt "$before" ] && return 0
+    done
+    e2e_fail "the menu at x=$2 did not open"
 }
 
 # Replaces the focused line edit's text.
