@@ -1,0 +1,40 @@
+// The numeric core on its own: one sweep of 100 temperatures.
+
+#include <benchmark/benchmark.h>
+
+#include "TemperatureSweep.h"
+
+namespace {
+
+const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
+
+// Keeps nothing, but makes sure the texts are really produced.
+class DiscardingOutput final : public TSweepOutput {
+public:
+    void AppendPoint(int, double x, double y) override { benchmark::DoNotOptimize(x + y); }
+    void WriteCell(int, int, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+};
+
+void BM_SolveHundredTemperatures(benchmark::State& state) {
+    int passes = 0;
+    for (auto _ : state) {
+        passes = 0;
+        for (double T = kSweepFirstT; T <= kSweepLastT; T += kSweepStepT) {
+            const TCarrierPoint point = SolveNeutrality(kStartup, T);
+            passes += point.passes;
+            benchmark::DoNotOptimize(point);
+        }
+    }
+    state.counters["passes"] = passes;
+}
+BENCHMARK(BM_SolveHundredTemperatures)->Unit(benchmark::kMicrosecond);
+
+// What a press costs before any widget is touched: solving plus the table texts.
+void BM_RunSweep(benchmark::State& state) {
+    DiscardingOutput output;
+    for (auto _ : state)
+        RunSweep(kStartup, output);
+}
+BENCHMARK(BM_RunSweep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
