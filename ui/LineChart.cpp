@@ -28,14 +28,41 @@ struct Extent {
     bool Empty() const { return min > max; }
 };
 
+// A "nice" rounding of [min, max] with about five ticks at 1, 2 or 5 times a
+// power of ten (Heckbert's loose labelling).
+double NiceNumber(double value, bool round) {
+    const double exponent = std::floor(std::log10(value));
+    const double fraction = value / std::pow(10.0, exponent);
+    double nice;
+    if (round)
+        nice = fraction < 1.5 ? 1.0 : fraction < 3.0 ? 2.0 : fraction < 7.0 ? 5.0 : 10.0;
+    else
+        nice = fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0;
+    return nice * std::pow(10.0, exponent);
+}
+
+// Changing an axis makes Qt Charts recompute the whole series' geometry, so
+// the range is computed in full here and handed over only when it differs.
 void FitLinearAxis(QValueAxis* axis, double min, double max) {
     if (min == max) {
         const double pad = min == 0.0 ? 1.0 : std::fabs(min) * 0.1;
         min -= pad;
         max += pad;
     }
-    axis->setRange(min, max);
-    axis->applyNiceNumbers();
+    constexpr int kTicks = 5;
+    const double span = NiceNumber(max - min, false);
+    const double step = NiceNumber(span / (kTicks - 1), true);
+    const double low = std::floor(min / step) * step;
+    const double high = std::ceil(max / step) * step;
+    const int ticks = static_cast<int>(std::lround((high - low) / step)) + 1;
+    if (!std::isfinite(low) || !std::isfinite(high) || ticks < 2 || ticks > 50) {
+        axis->setRange(min, max); // spans near the double limits: no rounding
+        return;
+    }
+    if (axis->tickCount() != ticks)
+        axis->setTickCount(ticks);
+    if (axis->min() != low || axis->max() != high)
+        axis->setRange(low, high);
 }
 
 } // namespace
@@ -88,15 +115,15 @@ void TLineChart::Refresh() {
         xs.Include(p.x());
         ys.Include(p.y());
     }
+    // Axes first: replacing the points then lays the series out only once.
+    if (!xs.Empty()) {
+        FitLinearAxis(axisX_, xs.min, xs.max);
+        if (scale_ == TAxisScale::Logarithmic)
+            FitLogAxis(ys.min, ys.max);
+        else
+            FitLinearAxis(axisY_, ys.min, ys.max);
+    }
     series_->replace(visible);
-    if (xs.Empty())
-        return; // nothing drawable: leave the axes as they were
-
-    FitLinearAxis(axisX_, xs.min, xs.max);
-    if (scale_ == TAxisScale::Logarithmic)
-        FitLogAxis(ys.min, ys.max);
-    else
-        FitLinearAxis(axisY_, ys.min, ys.max);
 }
 
 void TLineChart::FitLogAxis(double minLog10, double maxLog10) {
@@ -113,6 +140,9 @@ void TLineChart::FitLogAxis(double minLog10, double maxLog10) {
     high = static_cast<int>(std::ceil(static_cast<double>(high) / step)) * step;
 
     auto* axis = static_cast<QCategoryAxis*>(axisY_);
+    if (axis->min() == low && axis->max() == high && axis->count() > 0)
+        return; // same decades, same labels: nothing to lay out again
+
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
     const QChar separator = QLatin1Char(SystemDecimalSeparator());
