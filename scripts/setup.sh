@@ -9,6 +9,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-charts-dev libgl-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-aoyagi-kouzan-t
+    qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(
