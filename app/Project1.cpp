@@ -4,15 +4,20 @@
 #include "ExceptionDisplay.h"
 #include "FontSubstitutions.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     TApplication::setApplicationName(QStringLiteral("kelvara"));
     TApplication::setApplicationVersion(QStringLiteral("1.0"));
     InstallFontSubstitutions();
+    TApplication::setWindowIcon(KelvaraIcon());
+    TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
 
     try {
         TForm1 Form1;
+        TAboutBox AboutBox(&Form1);
+        Form1.SetAboutBox(&AboutBox);
         Form1.show();
         return TApplication::exec();
     } catch (const std::exception& error) {

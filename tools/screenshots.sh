@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server with a window manager and
+# saves what a user would see into screenshots/:
+#   01-startup.png             the main window as it opens
+#   02..05-<page>.png          after pressing 「実 行」 on each of the four pages
+#   06-about.png               ヘルプ > バージョン, the version dialog
+#   06-about-closeup.png       the same dialog, enlarged, for checking pixels
+#
+#   tools/screenshots.sh [path/to/kelvara]
+# Without a path it configures and builds build-screenshots/ first.
+# Needs what scripts/setup.sh --test installs (Xvfb, openbox, xdotool,
+# wmctrl, ImageMagick).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ $# -ge 1 ]; then
+    E2E_KELVARA=$(realpath "$1")
+else
+    cmake -S "$root" -B "$root/build-screenshots" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$root/build-screenshots" --target kelvara
+    E2E_KELVARA=$root/build-screenshots/app/kelvara
+fi
+export E2E_KELVARA
+source "$root/tests/e2e/lib.sh"
+
+out=$root/screenshots
+mkdir -p "$out"
+
+# The window with its title bar, as the window manager framed it.
+shoot() {
+    sleep 0.7 # let the charts finish their first paint
+    import -frame -window "$1" "$out/$2.png"
+    echo "saved screenshots/$2.png"
+}
+
+# Where to click, in pixels from the main window's client area: the menu
+# bar (about 20 px) sits above the designed coordinates, and the tab titles
+# are as wide as their text in IPAPGothic.
+menu_bar=${KELVARA_MENU_BAR_HEIGHT:-20}
+tab_y=$((menu_bar + 24 + 10))
+tab_x=(309 381 461 535)
+button1_x=144 button1_y=$((menu_bar + 232 + 44))
+
+e2e_start_display
+e2e_start_kelvara
+shoot "$KELVARA_WINDOW" 01-startup
+
+pages=(electrons holes fermi-level data)
+for index in 0 1 2 3; do
+    xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[$index]}" "$tab_y" click 1
+    xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
+    shoot "$KELVARA_WINDOW" "0$((index + 2))-${pages[$index]}"
+done
+
+e2e_open_menu "$KELVARA_WINDOW" 80
+xdotool key Down Return
+about=$(e2e_wait_window '^バージョン情報$')
+shoot "$about" 06-about
+convert "$out/06-about.png" -filter point -resize 300% "$out/06-about-closeup.png"
+echo "saved screenshots/06-about-closeup.png"
+xdotool key Return
+e2e_wait_no_window '^バージョン情報$'
+
+wmctrl -c Form1
+e2e_expect_exit 0

@@ -1,0 +1,70 @@
+#include "Unit2.h"
+
+#include "ui_Unit2.h"
+
+#include <QFontMetricsF>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+#include <QtMath>
+
+namespace {
+
+// Decorations the window manager draws around w; zero until w has been on
+// screen once.
+QMargins FrameMargins(const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
+
+QIcon KelvaraIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
+    ui->setupUi(this);
+    setWindowIcon(KelvaraIcon());
+    // The layout fixes the size (equal minimum and maximum), which window
+    // managers read as "not resizable". Panel1 is a sunken one-pixel box:
+    // a lowered outer edge around a raised inner one, the etched bevel the
+    // panel was drawn with.
+
+    // "Comments" was laid out for a narrower face than the IPA one it is
+    // shown in. Rather than cut the word, the label widens to fit it; the
+    // trailing ideographic spaces may still wrap onto its second line.
+    QLabel* comments = ui->Comments;
+    const QString word = comments->text().trimmed();
+    const int wordWidth = qCeil(QFontMetricsF(comments->font()).horizontalAdvance(word));
+    if (wordWidth > comments->contentsRect().width())
+        comments->resize(comments->width() + wordWidth - comments->contentsRect().width(), comments->height());
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // Every time it is opened, not only the first: the user may have moved
+    // it, or the main window to another screen, in between.
+    if (!event->spontaneous())
+        CentreOnScreen();
+    QDialog::showEvent(event);
+}
+
+void TAboutBox::CentreOnScreen() {
+    // Before its first appearance the dialog's own frame is unknown; the
+    // main window's, from the same window manager, is a close estimate.
+    QMargins frame = FrameMargins(this);
+    if (frame.isNull() && parentWidget())
+        frame = FrameMargins(parentWidget()->window());
+
+    const QScreen* target = parentWidget() ? parentWidget()->window()->screen() : screen();
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(target->geometry().center());
+    // Placed by its client area: move() would count a frame the window
+    // system has not told this window about yet.
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}

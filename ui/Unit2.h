@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+// The program's icon, at every size a title bar, a task bar or the version
+// dialog asks for.
+QIcon KelvaraIcon();
+
+// The version dialog: the program's name, version and copyright. One is
+// made at start-up and shown modally from the main window's ヘルプ menu as
+// often as the user asks; it keeps the same contents for the whole session.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CentreOnScreen();
+
+    std::unique_ptr<Ui::TAboutBox> ui;
+};
