@@ -3,6 +3,7 @@
 
 #include "ExceptionDisplay.h"
 #include "FontSubstitutions.h"
+#include "QtTranslations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     TApplication::setApplicationName(QStringLiteral("kelvara"));
     TApplication::setApplicationVersion(QStringLiteral("1.0"));
     InstallFontSubstitutions();
+    InstallJapaneseQtTranslations(application);
     TApplication::setWindowIcon(KelvaraIcon());
     TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
 
