@@ -16,7 +16,7 @@ if [ "${1:-}" = "--test" ]; then
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
         clang-14 libclang-rt-14-dev valgrind
-        dpkg-dev file
+        dpkg-dev file desktop-file-utils
     )
 fi
 

@@ -10,3 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+# The Debian package, installed and started as a user would; this changes
+# the system's packages, so it runs only as root or with password-less sudo
+# (it says so and skips otherwise).
+bash tests/e2e/install_deb.sh build

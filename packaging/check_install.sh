@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs a built tree into a scratch prefix, as a user's
+# `cmake --install build --prefix ...` would, and checks that the program,
+# its menu entry and its icons are where desktops look for them.
+#   check_install.sh <build dir>
+set -euo pipefail
+build=${1:?usage: check_install.sh <build dir>}
+prefix=$(mktemp -d /tmp/kelvara-install.XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
+rm -f "$prefix.log"
+
+[ -x "$prefix/bin/kelvara" ] || fail "bin/kelvara is missing or not executable"
+desktop=$prefix/share/applications/kelvara.desktop
+[ -f "$desktop" ] || fail "share/applications/kelvara.desktop is missing"
+for size in 16 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/kelvara.png
+    [ -f "$png" ] || fail "no ${size}x${size} icon"
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "${size}x${size}/apps/kelvara.png is ${width}x${height}"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/kelvara.svg" || fail "no scalable icon"
+
+# The entry must start the installed program by name, with the installed icon.
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = kelvara ] || fail "Exec=$(entry Exec)"
+[ "$(entry Icon)" = kelvara ] || fail "Icon=$(entry Icon)"
+[ "$(entry Name)" = Kelvara ] || fail "Name=$(entry Name)"
+[ -n "$(entry 'Name\[ja\]')" ] && [ -n "$(entry 'Comment\[ja\]')" ] || fail "no Japanese name or comment"
+[ "$(entry Terminal)" = false ] || fail "Terminal=$(entry Terminal)"
+[ "$(entry Categories)" = "Education;Science;" ] || fail "Categories=$(entry Categories)"
+
+if command -v desktop-file-validate >/dev/null; then
+    # Hints (such as having two main categories) are advice; errors and
+    # warnings are not.
+    report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+    if grep -q 'warning:' <<<"$report"; then fail "desktop-file-validate: $report"; fi
+else
+    echo "desktop-file-validate not installed: the entry's syntax was not checked"
+fi
+echo "packaging_install: passed"
