@@ -104,7 +104,12 @@ TLineChart::TLineChart(QChartView* view, const QString& title, const QString& yT
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
 
+    // A QChartView starts with a chart of its own and setChart() only lets
+    // go of it, so it is deleted here or it would outlive the window.
+    QChart* const replaced = view->chart();
     view->setChart(chart_); // the view owns the chart from here on
+    if (replaced != chart_)
+        delete replaced;
     view->setRenderHint(QPainter::Antialiasing, false);
 }
 

@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QLineSeries>
+#include <QPointer>
 #include <QValueAxis>
 
 #include <cmath>
@@ -56,6 +57,15 @@ TEST(LineChart, LogAxisSpansTheDecadesOfTheDrawablePointsWithFewLabels) {
     EXPECT_TRUE(axis->categoriesLabels().contains(QStringLiteral("1.0e+0")));
     EXPECT_LE(chart.AxisX()->min(), 1);
     EXPECT_GE(chart.AxisX()->max(), 50);
+}
+
+TEST(LineChart, TheViewsOwnStartingChartIsDeletedWhenReplaced) {
+    QChartView view;
+    const QPointer<QChart> starting = view.chart();
+    ASSERT_FALSE(starting.isNull());
+    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("n"), TAxisScale::Logarithmic);
+    EXPECT_TRUE(starting.isNull());
+    EXPECT_EQ(view.chart(), chart.Chart());
 }
 
 TEST(LineChart, ASingleValueStillGetsARange) {
