@@ -166,10 +166,11 @@ bool TForm1::saveFile(const QString& path) {
 }
 
 bool TForm1::loadFile(const QString& path) {
-    // A directory opens as a stream on Linux and reads as empty; it is no
-    // result file.
+    // Only a regular file can be a result file. A directory opens as a
+    // stream on Linux and reads as empty, and opening a named pipe or a
+    // terminal would wait, with the window frozen, until someone writes.
     std::ifstream in;
-    if (!QFileInfo(path).isDir())
+    if (QFileInfo(path).isFile())
         in.open(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (!in.is_open()) {
         ShowMessage(this, kOpenFailedMessage);

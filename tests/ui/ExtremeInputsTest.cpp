@@ -1,0 +1,394 @@
+// Whatever is typed into the doping fields or opened as a result file, the
+// window comes through: a press ends, fills rows 1-100 and adds 100 points
+// to every chart without any box; a file that can be read fills the table by
+// the file rules; one that cannot shows the open failure and changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ModalDriver.h"
+#include "NeutralitySolver.h"
+#include "NumberText.h"
+#include "SystemLocale.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
+
+QString TableText(double value) {
+    return QString::fromStdString(FormatGeneralNumber(value, SystemDecimalSeparator()));
+}
+
+// Runs action and answers any box it opens, returning the box's text (empty
+// when none appeared). A box nobody expected fails the test instead of
+// hanging it.
+QString BoxShownBy(const std::function<void()>& action) {
+    ModalDriver driver;
+    QString text;
+    driver.ThenCloseMessageBox(&text);
+    driver.Run(action);
+    return text;
+}
+
+// Everything the window shows of its results: the table, and per chart the
+// model's points, the drawn points and the axis ranges.
+QStringList Snapshot(const TForm1& form) {
+    QStringList texts;
+    for (int row = 0; row < form.Controls().StringGrid1->rowCount(); ++row)
+        for (int column = 0; column < 4; ++column)
+            texts << form.CellText(column, row);
+    for (int s = 1; s <= 3; ++s) {
+        const TLineChart& chart = form.Chart(s);
+        for (const TChartPoint& p : chart.Model().Points())
+            texts << QString::number(p.x, 'g', 17) + QLatin1Char(',') + QString::number(p.y, 'g', 17);
+        texts << QString::number(chart.Series()->count())
+              << QString::number(chart.AxisX()->min(), 'g', 17) << QString::number(chart.AxisX()->max(), 'g', 17)
+              << QString::number(chart.AxisY()->min(), 'g', 17) << QString::number(chart.AxisY()->max(), 'g', 17);
+    }
+    return texts;
+}
+
+// The charts draw what they can of any values: the view holds exactly the
+// drawable points, the axes stay finite, and painting does not fail.
+void ExpectChartsDrawable(const TForm1& form) {
+    for (int s = 1; s <= 3; ++s) {
+        const TLineChart& chart = form.Chart(s);
+        SCOPED_TRACE(s);
+        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), VisiblePoints(chart.Model(), chart.Scale()).size());
+        for (const QValueAxis* axis : {chart.AxisX(), chart.AxisY()}) {
+            EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
+            EXPECT_LE(axis->min(), axis->max());
+        }
+    }
+    for (QChartView* view : {form.Controls().Chart1, form.Controls().Chart2, form.Controls().Chart3})
+        EXPECT_FALSE(view->grab().isNull());
+}
+
+// ---------------------------------------------------------------- fields
+
+struct DopingCase {
+    const char* name;
+    const char* E_D1; // meV
+    const char* N_D1; // cm^-3
+    const char* E_A1; // meV
+    const char* N_A1; // cm^-3
+};
+
+// No decimal separators, so the texts read the same in every locale.
+const DopingCase kDopingCases[] = {
+    {"ZeroDensities", "39", "0", "45", "0"},
+    {"NegativeDonorDensity", "39", "-1e16", "45", "1e10"},
+    {"NegativeAcceptorDensity", "39", "1e16", "45", "-1e16"},
+    {"BothDensitiesHugeNegative", "39", "-1e300", "45", "-1e300"},
+    {"HugeDonorDensity", "39", "1e300", "45", "0"},
+    {"HugeAcceptorDensity", "39", "0", "45", "1e300"},
+    {"BothDensitiesHuge", "39", "1e300", "45", "1e300"},
+    {"LargestDoubleDensities", "39", "17976931348623157e292", "45", "17976931348623157e292"},
+    {"TinyDensities", "39", "1e-300", "45", "1e-300"},
+    {"SubnormalDensities", "39", "5e-324", "45", "5e-324"},
+    {"DensitiesBelowTheDoubleRange", "39", "1e-400", "45", "-1e-400"},
+    {"IonisationMinusMillion", "-1e6", "1e16", "-1e6", "1e10"},
+    {"IonisationZero", "0", "1e16", "0", "1e10"},
+    {"IonisationMillion", "1e6", "1e16", "1e6", "1e10"},
+    {"IonisationTiny", "1e-300", "1e16", "1e-300", "1e10"},
+    {"IonisationLargestDouble", "17976931348623157e292", "1e16", "-17976931348623157e292", "1e10"},
+    {"MillionMeVWithHugeDensities", "1e6", "1e300", "1e6", "1e300"},
+    {"MinusMillionMeVWithOpposedHugeDensities", "-1e6", "-1e300", "-1e6", "1e300"},
+    {"OpposedIonisationAndDensities", "-1e6", "1e300", "1e6", "-1e300"},
+    {"AcceptorsOnlyDeepInTheGap", "0", "0", "1e6", "1e20"},
+    {"NegativeZeroEverywhere", "-0", "-0", "-0", "-0"},
+    {"AllTiny", "1e-300", "1e-300", "1e-300", "1e-300"},
+};
+
+class ExtremeDoping : public ::testing::TestWithParam<DopingCase> {
+protected:
+    TForm1 form;
+    Ui::TForm1& ui = form.Controls();
+};
+
+TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
+    const DopingCase& c = GetParam();
+    form.show();
+    ui.Button1->click(); // an ordinary run first: the extreme one must add to it
+
+    ui.Edit1->setText(QString::fromLatin1(c.E_D1));
+    ui.Edit2->setText(QString::fromLatin1(c.N_D1));
+    ui.Edit3->setText(QString::fromLatin1(c.E_A1));
+    ui.Edit4->setText(QString::fromLatin1(c.N_A1));
+    EXPECT_EQ(BoxShownBy([&] { ui.Button1->click(); }), QString());
+
+    // The same solution, point for point, in the table and on the charts:
+    // "INF" and "NAN" in a cell wherever the solver gives them.
+    const char separator = SystemDecimalSeparator();
+    const TDopingInput doping = MakeDopingInput(ParseNumber(c.E_D1, separator), ParseNumber(c.N_D1, separator),
+                                                ParseNumber(c.E_A1, separator), ParseNumber(c.N_A1, separator));
+    int mostPasses = 0;
+    bool nonFinite = false;
+    for (int row = 1; row <= 100; ++row) {
+        SCOPED_TRACE(row);
+        const TCarrierPoint point = SolveNeutrality(doping, 10.0 * row);
+        mostPasses = std::max(mostPasses, point.passes);
+        nonFinite |= !std::isfinite(point.Ef) || !std::isfinite(point.n) || !std::isfinite(point.p);
+        EXPECT_EQ(form.CellText(0, row), QString::number(10 * row));
+        EXPECT_EQ(form.CellText(1, row), TableText(point.Ef));
+        EXPECT_EQ(form.CellText(2, row), TableText(point.n));
+        EXPECT_EQ(form.CellText(3, row), TableText(point.p));
+
+        // x ascending and the later run after the earlier at the same x.
+        const std::size_t index = 2 * static_cast<std::size_t>(100 - row) + 1;
+        const double values[] = {point.n, point.p, point.Ef};
+        for (int s = 1; s <= 3; ++s) {
+            const TChartPoint& drawn = form.Chart(s).Model().Points().at(index);
+            EXPECT_EQ(drawn.x, 1000.0 / (10.0 * row));
+            EXPECT_EQ(TableText(drawn.y), TableText(values[s - 1])); // NaN included
+        }
+    }
+    for (int column = 0; column < 4; ++column)
+        EXPECT_TRUE(form.CellText(column, 101).isEmpty());
+    EXPECT_EQ(form.CellText(0, 0), QStringLiteral("温度 T [K]"));
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
+    ExpectChartsDrawable(form);
+
+    RecordProperty("most_bisection_passes", mostPasses);
+    std::cout << "[ extreme  ] " << c.name << ": at most " << mostPasses << " bisection passes"
+              << (nonFinite ? ", non-finite values shown" : "") << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ExtremeDoping, ::testing::ValuesIn(kDopingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- files
+
+using TRow = std::array<const char*, 4>; // T, Ef, n, p as numbers in C syntax
+
+struct FileCase {
+    const char* name;
+    QByteArray (*bytes)();
+    // Rows 1, 2, ... as the file gives them; the rows after the last one
+    // listed repeat it, and with none listed every cell shows 0.
+    std::vector<TRow> rows;
+};
+
+QByteArray Garbage() {
+    QByteArray bytes(4096, '\0');
+    unsigned state = 12345;
+    for (char& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<char>(state >> 24);
+    }
+    bytes[0] = '\xff'; // not a number, whatever follows
+    return bytes;
+}
+
+// A literal's bytes, NULs included.
+template <std::size_t N>
+QByteArray Bytes(const char (&text)[N]) {
+    return QByteArray(text, static_cast<qsizetype>(N - 1));
+}
+
+constexpr qsizetype kTenMegabytes = 10 * 1024 * 1024;
+
+const FileCase kFileCases[] = {
+    {"Empty", [] { return QByteArray(); }, {}},
+    {"BinaryGarbage", Garbage, {}},
+    {"GarbageAfterSixNumbers", [] { return Bytes("10 1 2 3\n20 4 \xff\xfe\0abc 5 6\n"); },
+     {{"10", "1", "2", "3"}, {"20", "4", "2", "3"}}},
+    {"TenMegabytesOfDigitsOnOneLine", [] { return QByteArray(kTenMegabytes, '7'); }, {}},
+    {"TenMegabyteNumberThatUnderflows",
+     [] { return "0." + QByteArray(kTenMegabytes, '0') + "1 2 3 4\n5 6 7 8\n"; },
+     {{"0", "2", "3", "4"}, {"5", "6", "7", "8"}}},
+    {"WindowsLineEnds", [] { return QByteArray("10 1 2 3\r\n20 4 5 6\r\n"); },
+     {{"10", "1", "2", "3"}, {"20", "4", "5", "6"}}},
+    {"TabsBetweenNumbers", [] { return QByteArray("10\t1\t2\t3\n20\t4\t5\t6\n"); },
+     {{"10", "1", "2", "3"}, {"20", "4", "5", "6"}}},
+    {"TooLargeForADouble", [] { return QByteArray("10 1 2 3\n20 1e400 5 6\n"); },
+     {{"10", "1", "2", "3"}, {"20", "1", "2", "3"}}},
+    {"FirstNumberTooLarge", [] { return QByteArray("-1e400 1 2 3\n"); }, {}},
+    {"TooSmallForADouble", [] { return QByteArray("1e-400 -1e-400 4e-320 3\n"); },
+     {{"0", "0", "4e-320", "3"}}},
+    {"InfinityAndNaNAsWords", [] { return QByteArray("10 inf 2 3\n20 nan 5 6\n"); },
+     {{"10", "0", "0", "0"}}},
+    {"HugeButInRange", [] { return QByteArray("10 -1e308 1.7976931348623157e308 4.9e-324\n"); },
+     {{"10", "-1e308", "1.7976931348623157e308", "4.9e-324"}}},
+};
+
+class ResultFileThroughTheWindow : public ::testing::TestWithParam<FileCase> {
+protected:
+    QTemporaryDir dir;
+    TForm1 form;
+};
+
+TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
+    const FileCase& c = GetParam();
+    form.show();
+    form.Controls().Button1->click(); // the load must add to this
+    const QString path = dir.filePath(QStringLiteral("case.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = c.bytes();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    bool loaded = false;
+    EXPECT_EQ(BoxShownBy([&] { loaded = form.loadFile(path); }), QString());
+    EXPECT_TRUE(loaded);
+
+    const char separator = SystemDecimalSeparator();
+    const TRow zeros{"0", "0", "0", "0"};
+    for (int row = 1; row <= 100; ++row) {
+        SCOPED_TRACE(row);
+        const TRow& expected = c.rows.empty() ? zeros : c.rows[std::min<std::size_t>(row, c.rows.size()) - 1];
+        const std::size_t index = 2 * static_cast<std::size_t>(100 - row) + 1;
+        for (int column = 0; column < 4; ++column) {
+            std::string number = expected[column];
+            std::replace(number.begin(), number.end(), '.', separator);
+            const double value = ParseNumber(number, separator);
+            EXPECT_EQ(form.CellText(column, row), TableText(value)) << column;
+            if (column > 0) {
+                const int series = column == 1 ? 3 : column - 1; // Ef, n, p on charts 3, 1, 2
+                const TChartPoint& point = form.Chart(series).Model().Points().at(index);
+                EXPECT_EQ(point.x, 1000.0 / (10.0 * row));
+                EXPECT_EQ(point.y, value);
+            }
+        }
+    }
+    for (int column = 0; column < 4; ++column)
+        EXPECT_TRUE(form.CellText(column, 101).isEmpty());
+    EXPECT_EQ(form.CellText(2, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
+    ExpectChartsDrawable(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ResultFileThroughTheWindow, ::testing::ValuesIn(kFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResultFileLineEnds, ASavedFileWithWindowsLineEndsLoadsExactlyAsWithUnixOnes) {
+    QTemporaryDir dir;
+    TForm1 saver;
+    saver.Controls().Button1->click();
+    const QString unixPath = dir.filePath(QStringLiteral("lf.txt"));
+    ASSERT_TRUE(saver.saveFile(unixPath));
+    QFile unixFile(unixPath);
+    ASSERT_TRUE(unixFile.open(QIODevice::ReadOnly));
+    const QByteArray unixBytes = unixFile.readAll();
+    ASSERT_EQ(unixBytes.count('\n'), 100);
+
+    const QString windowsPath = dir.filePath(QStringLiteral("crlf.txt"));
+    QFile windowsFile(windowsPath);
+    ASSERT_TRUE(windowsFile.open(QIODevice::WriteOnly));
+    windowsFile.write(QByteArray(unixBytes).replace("\n", "\r\n"));
+    windowsFile.close();
+
+    TForm1 unixForm;
+    TForm1 windowsForm;
+    ASSERT_TRUE(unixForm.loadFile(unixPath));
+    ASSERT_TRUE(windowsForm.loadFile(windowsPath));
+    EXPECT_EQ(Snapshot(windowsForm), Snapshot(unixForm));
+    EXPECT_EQ(windowsForm.CellText(0, 100), QStringLiteral("1000"));
+}
+
+// Paths that are no result file: the user is told, and every result on
+// screen stays, unsaved ones included.
+struct UnreadablePathCase {
+    const char* name;
+    QString (*make)(const QTemporaryDir& dir);
+};
+
+const UnreadablePathCase kUnreadablePaths[] = {
+    {"Directory",
+     [](const QTemporaryDir& dir) {
+         QDir(dir.path()).mkdir(QStringLiteral("folder"));
+         return dir.filePath(QStringLiteral("folder"));
+     }},
+    {"MissingFile", [](const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("missing.txt")); }},
+    {"MissingFolder", [](const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("no/such/run.txt")); }},
+    {"EmptyPath", [](const QTemporaryDir&) { return QString(); }},
+    {"Device", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }},
+};
+
+class UnreadablePath : public ::testing::TestWithParam<UnreadablePathCase> {
+protected:
+    QTemporaryDir dir;
+    TForm1 form;
+};
+
+TEST_P(UnreadablePath, ShowsTheOpenFailureAndChangesNothingOnScreen) {
+    form.show();
+    form.Controls().Button1->click();
+    const QStringList before = Snapshot(form);
+    bool loaded = true;
+    EXPECT_EQ(BoxShownBy([&] { loaded = form.loadFile(GetParam().make(dir)); }), kOpenFailed);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(Snapshot(form), before);
+    EXPECT_TRUE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadablePath, ::testing::ValuesIn(kUnreadablePaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A named pipe blocks whoever opens it for reading until something writes:
+// loading one must not wait for that. Should it ever wait, a helper opens
+// the writing end after a while so the test fails instead of hanging.
+TEST(UnreadablePathPipe, ANamedPipeShowsTheOpenFailureWithoutWaiting) {
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread rescuer([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+            const int writer = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer); // the reader now sees an empty file
+        }
+    });
+
+    TForm1 form;
+    form.Controls().Button1->click();
+    const QStringList before = Snapshot(form);
+    bool loaded = true;
+    const QString box = BoxShownBy([&] { loaded = form.loadFile(QFile::decodeName(fifo)); });
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    rescuer.join();
+
+    EXPECT_EQ(box, kOpenFailed);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(Snapshot(form), before);
+}
+
+} // namespace
