@@ -15,8 +15,8 @@
 namespace {
 
 // A log axis spanning hundreds of decades would print a label for every one
-// of them; beyond this many the labels step by several decades.
-constexpr int kMaxDecadeLabels = 10;
+// of them; beyond this many the labels step by 2, 5, 10, 20 ... decades.
+constexpr int kMaxDecadeLabels = 15;
 
 struct Extent {
     double min = INFINITY;
@@ -140,7 +140,12 @@ void TLineChart::FitLogAxis(double minLog10, double maxLog10) {
         --low;
         ++high;
     }
-    const int step = std::max(1, (high - low + kMaxDecadeLabels - 1) / kMaxDecadeLabels);
+    int step = 1;
+    for (int candidate : {1, 2, 5, 10, 20, 50, 100, 200}) {
+        step = candidate;
+        if ((high - low) / candidate < kMaxDecadeLabels)
+            break;
+    }
     low = static_cast<int>(std::floor(static_cast<double>(low) / step)) * step;
     high = static_cast<int>(std::ceil(static_cast<double>(high) / step)) * step;
 

@@ -61,9 +61,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     charts_[0] = std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
-                                              QStringLiteral("n [cm^-3]"), TAxisScale::Logarithmic);
+                                              QStringLiteral("n [cm<sup>-3</sup>]"), TAxisScale::Logarithmic);
     charts_[1] = std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
-                                              QStringLiteral("p [cm^-3]"), TAxisScale::Logarithmic);
+                                              QStringLiteral("p [cm<sup>-3</sup>]"), TAxisScale::Logarithmic);
     charts_[2] = std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"),
                                               QStringLiteral("Ef [eV]"), TAxisScale::Linear);
 

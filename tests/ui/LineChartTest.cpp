@@ -52,7 +52,7 @@ TEST(LineChart, LogAxisSpansTheDecadesOfTheDrawablePointsWithFewLabels) {
     ASSERT_NE(axis, nullptr);
     EXPECT_LE(axis->min(), -263);
     EXPECT_GE(axis->max(), 17);
-    EXPECT_LE(axis->count(), 12);
+    EXPECT_LE(axis->count(), 16);
     EXPECT_GE(axis->count(), 5);
     EXPECT_TRUE(axis->categoriesLabels().contains(QStringLiteral("1.0e+0")));
     EXPECT_LE(chart.AxisX()->min(), 1);
