@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the program and every test with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer in a folder of its own, and runs the whole test
+# suite there, end-to-end tests included (they start the instrumented
+# program). Any report fails the run: ASan and UBSan stop at the first error,
+# and LeakSanitizer fails every program that still leaks when it exits.
+#   scripts/sanitize.sh                      build folder build-sanitize
+#   SANITIZE_BUILD=my-build scripts/sanitize.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${SANITIZE_BUILD:-build-sanitize}
+jobs=$(nproc)
+
+# The only leaks tolerated are inside system libraries (see the file); the
+# settings are exported before building because the build already runs the
+# test programs to list their tests.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+# g++ leaves float-cast-overflow out of -fsanitize=undefined: a double too
+# big for the integer it is converted to (a chart axis, a table row) is
+# undefined behaviour too, so it is asked for here.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow"
+cmake --build "$build" -j "$jobs"
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 900)
