@@ -6,16 +6,17 @@
 //     range, judged by a separate matcher and the C library's strtod;
 //   - an accepted value is the one strtod rounds the same digits to, bit for
 //     bit (a subnormal stays a subnormal, a too-small value a signed zero);
-//   - the table text of the value reads back to a value with the same text,
-//     and the whole-number text reads back to the rounded value.
+//   - the table text of the value has the documented shape and reads back
+//     to the value rounded to 15 significant digits, and the whole-number
+//     text reads back to the value rounded to a whole number.
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,10 +172,14 @@ void CheckTextsOf(double value, char separator) {
         FUZZ_CHECK(back.has_value());
         FUZZ_CHECK(FormatGeneralNumber(*back, separator) == shown);
         CheckTableTextShape(shown, separator, value, *back);
-        // 15 significant digits, rounded: half a unit in the 15th digit, plus
-        // the spacing of subnormals for values that small.
-        FUZZ_CHECK(std::fabs(*back - value)
-                   <= 5e-15 * std::fabs(value) + std::numeric_limits<double>::denorm_min());
+        // The value rounded to 15 significant digits, as printf rounds them.
+        if (value == 0) {
+            FUZZ_CHECK(*back == 0);
+        } else {
+            char rounded[40];
+            std::snprintf(rounded, sizeof rounded, "%.14e", value);
+            FUZZ_CHECK(SameBits(*back, std::strtod(rounded, nullptr)));
+        }
     }
 
     const std::string whole = FormatWholeNumber(value);
