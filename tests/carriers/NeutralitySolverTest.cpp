@@ -68,13 +68,17 @@ TEST(SolveNeutrality, SwappedDopingSaturatesTheDonorsAndEndsJustAboveTheValenceB
     EXPECT_LT(point.Ef, 0.1);
 }
 
-struct FirstPassCase {
+struct SolverCase {
     const char* name;
     TDopingInput doping;
     double T;
 };
 
-class FirstMidpoint : public ::testing::TestWithParam<FirstPassCase> {};
+std::string CaseName(const ::testing::TestParamInfo<SolverCase>& info) {
+    return info.param.name;
+}
+
+class FirstMidpoint : public ::testing::TestWithParam<SolverCase> {};
 
 // Inputs whose residual at mid-gap is already within the tolerance show the
 // first midpoint, which must be the centre of the gap whatever the doping.
@@ -86,19 +90,13 @@ TEST_P(FirstMidpoint, IsTheCentreOfTheGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     SolveNeutrality, FirstMidpoint,
-    ::testing::Values(FirstPassCase{"Undoped", MakeDopingInput(0, 0, 0, 0), 300.0},
-                      FirstPassCase{"UndopedCold", MakeDopingInput(39, 0, 45, 0), 10.0},
-                      FirstPassCase{"Compensated", MakeDopingInput(39, 1e9, 45, 1e9), 300.0},
-                      FirstPassCase{"NegativeEnergies", MakeDopingInput(-5, 1e3, -7, 1e3), 50.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(SolverCase{"Undoped", MakeDopingInput(0, 0, 0, 0), 300.0},
+                      SolverCase{"UndopedCold", MakeDopingInput(39, 0, 45, 0), 10.0},
+                      SolverCase{"Compensated", MakeDopingInput(39, 1e9, 45, 1e9), 300.0},
+                      SolverCase{"NegativeEnergies", MakeDopingInput(-5, 1e3, -7, 1e3), 50.0}),
+    CaseName);
 
-struct UnreachableCase {
-    const char* name;
-    TDopingInput doping;
-    double T;
-};
-
-class UnreachableNeutrality : public ::testing::TestWithParam<UnreachableCase> {};
+class UnreachableNeutrality : public ::testing::TestWithParam<SolverCase> {};
 
 // Here the neutral level lies outside the gap (or the residual is not a
 // number at all): the tolerance can never be met, and the search must still
@@ -113,14 +111,14 @@ TEST_P(UnreachableNeutrality, EndsOnceTheMidpointStopsMoving) {
 
 INSTANTIATE_TEST_SUITE_P(
     SolveNeutrality, UnreachableNeutrality,
-    ::testing::Values(UnreachableCase{"ShallowDenseDonorsCold", MakeDopingInput(0, 1e17, 45, 1e10), 10.0},
-                      UnreachableCase{"HeavyDonors100K", MakeDopingInput(39, 1e20, 45, 1e10), 100.0},
-                      UnreachableCase{"HeavyDonors1000K", MakeDopingInput(39, 1e20, 45, 1e10), 1000.0},
-                      UnreachableCase{"HeavyAcceptors", MakeDopingInput(39, 1e10, 0, 1e21), 300.0},
-                      UnreachableCase{"NaNDensity", MakeDopingInput(39, NAN, 45, 1e10), 300.0},
-                      UnreachableCase{"HugeDonorDensity", MakeDopingInput(39, 1e300, 45, 1e10), 300.0},
-                      UnreachableCase{"HugeAcceptorDensity", MakeDopingInput(39, 1e10, 45, 1e300), 300.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(SolverCase{"ShallowDenseDonorsCold", MakeDopingInput(0, 1e17, 45, 1e10), 10.0},
+                      SolverCase{"HeavyDonors100K", MakeDopingInput(39, 1e20, 45, 1e10), 100.0},
+                      SolverCase{"HeavyDonors1000K", MakeDopingInput(39, 1e20, 45, 1e10), 1000.0},
+                      SolverCase{"HeavyAcceptors", MakeDopingInput(39, 1e10, 0, 1e21), 300.0},
+                      SolverCase{"NaNDensity", MakeDopingInput(39, NAN, 45, 1e10), 300.0},
+                      SolverCase{"HugeDonorDensity", MakeDopingInput(39, 1e300, 45, 1e10), 300.0},
+                      SolverCase{"HugeAcceptorDensity", MakeDopingInput(39, 1e10, 45, 1e300), 300.0}),
+    CaseName);
 
 TEST(SolveNeutrality, UnreachableDonorNeutralityReportsTheTopOfTheGap) {
     const TCarrierPoint point = SolveNeutrality(MakeDopingInput(39, 1e20, 45, 1e10), 300.0);
