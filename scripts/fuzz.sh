@@ -22,9 +22,15 @@ mkdir -p "$artifacts"
 
 # Inputs too big to keep in the repository: a 1 MB line of digits that
 # overflows, and a 1 MB number that underflows to zero with three after it.
-mkdir -p "$work/result_file-big"
-head -c 1048576 /dev/zero | tr '\0' '7' >"$work/result_file-big/digits-1mb"
-{ printf '0.'; head -c 1048000 /dev/zero | tr '\0' '0'; printf '1 2 3 4\n'; } >"$work/result_file-big/underflow-1mb"
+# Each runs once; as seeds they would take most of the fuzzing time.
+mkdir -p "$work/big"
+head -c 1048576 /dev/zero | tr '\0' '7' >"$work/big/digits-1mb"
+{ printf '0.'; head -c 1048000 /dev/zero | tr '\0' '0'; printf '1 2 3 4\n'; } >"$work/big/underflow-1mb"
+if ! "$build/tests/fuzz/fuzz_result_file" "$work/big/digits-1mb" "$work/big/underflow-1mb" >"$work/big.log" 2>&1; then
+    echo "fuzz_result_file FAILED on a 1 MB input; its log:" >&2
+    tail -n 60 "$work/big.log" >&2
+    exit 1
+fi
 
 # name, longest input: a field or a table cell for the number text, a whole
 # file for the result reader.
@@ -35,12 +41,10 @@ for target in "${targets[@]}"; do
     read -r name max_len <<<"$target"
     mkdir -p "$work/$name"
     cp -R "tests/fuzz/corpus/$name/." "$work/$name/"
-    seeds=("$work/$name")
-    [ -d "$work/$name-big" ] && seeds+=("$work/$name-big")
-    # New inputs go into the first folder, the copy; -timeout catches hangs.
+    # New inputs go into the copy; -timeout catches hangs.
     "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" \
         -dict="tests/fuzz/$name.dict" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
-        -artifact_prefix="$artifacts/$name-" "${seeds[@]}" >"$work/$name.log" 2>&1 &
+        -artifact_prefix="$artifacts/$name-" "$work/$name" >"$work/$name.log" 2>&1 &
     pids+=($!)
 done
 
