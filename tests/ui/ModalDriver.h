@@ -88,11 +88,9 @@ public:
                     modal->close();
                 return;
             }
-            // A dialog just answered can stay the active modal widget until
-            // the event loop has hidden it; each dialog gets one step.
-            if (!modal || modal == last_ || !modal->isVisible() || steps_.empty())
+            if (!modal || handled_.contains(modal) || !modal->isVisible() || steps_.empty())
                 return;
-            last_ = modal;
+            handled_.append(modal);
             Step step = std::move(steps_.front());
             steps_.pop_front();
             // Answering a dialog can open another one inside it (the file
@@ -113,5 +111,8 @@ public:
 private:
     static constexpr qint64 kGiveUpMs = 10000;
     std::deque<Step> steps_;
-    QWidget* last_ = nullptr;
+    // Each dialog gets one step: one already answered can stay the active
+    // modal widget for a while (until the event loop hides it, or while a
+    // question it asked is being answered).
+    QList<QPointer<QWidget>> handled_;
 };
