@@ -30,9 +30,21 @@ e2e_start_display() {
     local number=""
     read -r -t 20 number <&"$fd" || e2e_fail "Xvfb did not start"
     export DISPLAY=":$number"
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+    # On a loaded machine (the sanitizer run) openbox can take a while, and
+    # it has been seen to give up once; start it again rather than fail.
+    local attempt pid
+    for attempt in 1 2 3; do
+        openbox >>"$E2E_TMP/openbox.log" 2>&1 &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        for _ in $(seq 300); do
+            wmctrl -m >/dev/null 2>&1 && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+    done
+    cat "$E2E_TMP/openbox.log" >&2
     e2e_fail "openbox did not start"
 }
 
