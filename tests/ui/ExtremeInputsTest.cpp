@@ -89,6 +89,16 @@ void ExpectChartsDrawable(const TForm1& form) {
         EXPECT_FALSE(view->grab().isNull());
 }
 
+// After a second set of 100 rows (a run or a load on top of a run): row 101
+// still empty, 200 points in every series, and all of them drawable.
+void ExpectSecondSetShown(const TForm1& form) {
+    for (int column = 0; column < 4; ++column)
+        EXPECT_TRUE(form.CellText(column, 101).isEmpty());
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
+    ExpectChartsDrawable(form);
+}
+
 // ---------------------------------------------------------------- fields
 
 struct DopingCase {
@@ -168,12 +178,8 @@ TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
             EXPECT_EQ(TableText(drawn.y), TableText(values[s - 1])); // NaN included
         }
     }
-    for (int column = 0; column < 4; ++column)
-        EXPECT_TRUE(form.CellText(column, 101).isEmpty());
     EXPECT_EQ(form.CellText(0, 0), QStringLiteral("温度 T [K]"));
-    for (int s = 1; s <= 3; ++s)
-        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
-    ExpectChartsDrawable(form);
+    ExpectSecondSetShown(form);
 
     RecordProperty("most_bisection_passes", mostPasses);
     std::cout << "[ extreme  ] " << c.name << ": at most " << mostPasses << " bisection passes"
@@ -279,12 +285,8 @@ TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
             }
         }
     }
-    for (int column = 0; column < 4; ++column)
-        EXPECT_TRUE(form.CellText(column, 101).isEmpty());
     EXPECT_EQ(form.CellText(2, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
-    for (int s = 1; s <= 3; ++s)
-        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
-    ExpectChartsDrawable(form);
+    ExpectSecondSetShown(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ResultFileThroughTheWindow, ::testing::ValuesIn(kFileCases),
