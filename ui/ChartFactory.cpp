@@ -10,7 +10,8 @@
 
 namespace {
 
-QFont AxisFont() {
+// Titles and axis text alike.
+QFont ChartFont() {
     QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
     font.setPixelSize(12);
     return font;
@@ -18,9 +19,9 @@ QFont AxisFont() {
 
 void StyleAxis(QAbstractAxis* axis, const QString& title) {
     axis->setTitleText(title);
-    axis->setTitleFont(AxisFont());
+    axis->setTitleFont(ChartFont());
     axis->setTitleBrush(QBrush(Qt::black));
-    axis->setLabelsFont(AxisFont());
+    axis->setLabelsFont(ChartFont());
     axis->setLabelsBrush(QBrush(Qt::black));
 }
 
@@ -29,9 +30,7 @@ void StyleAxis(QAbstractAxis* axis, const QString& title) {
 QChart* CreateTemperatureChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
-    QFont titleFont(QStringLiteral("ＭＳ Ｐ明朝"));
-    titleFont.setPixelSize(12);
-    chart->setTitleFont(titleFont);
+    chart->setTitleFont(ChartFont());
     chart->setTitleBrush(QBrush(Qt::black));
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);

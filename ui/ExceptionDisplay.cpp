@@ -1,13 +1,9 @@
 #include "ExceptionDisplay.h"
 
-#include <QMessageBox>
-
 #include "MessageDialogs.h"
 
 void ShowException(const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, kProgramTitle,
-                    QString::fromUtf8(error.what()), QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    ShowMessageBox(QMessageBox::Critical, QApplication::activeWindow(), QString::fromUtf8(error.what()));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

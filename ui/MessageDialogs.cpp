@@ -1,10 +1,6 @@
 #include "MessageDialogs.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok,
-                    parent);
+void ShowMessageBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+    QMessageBox box(icon, kProgramTitle, text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
 
+// A modal box with an OK button, titled with the program's name.
+void ShowMessageBox(QMessageBox::Icon icon, QWidget* parent, const QString& text);
+
 // A plain message with an OK button, modal over parent.
-void ShowMessage(QWidget* parent, const QString& text);
+inline void ShowMessage(QWidget* parent, const QString& text) {
+    ShowMessageBox(QMessageBox::NoIcon, parent, text);
+}
 
 // The title of the program's message and error boxes.
 inline const QString kProgramTitle = QStringLiteral("Kelvara");
