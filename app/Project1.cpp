@@ -1,16 +1,18 @@
 // Kelvara: carrier densities and the Fermi level of a doped semiconductor
 // from 10 K to 1000 K.
 
-#include "ExceptionDisplay.h"
-#include "FontSubstitutions.h"
-#include "QtTranslations.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "platform/ProjectInfo.h"
+#include "ui/Application.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/FontSubstitutions.h"
+#include "ui/QtTranslations.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     TApplication::setApplicationName(QStringLiteral("kelvara"));
-    TApplication::setApplicationVersion(QStringLiteral("1.0"));
+    TApplication::setApplicationVersion(QLatin1String(kProgramVersion));
     InstallFontSubstitutions();
     InstallJapaneseQtTranslations(application);
     TApplication::setWindowIcon(KelvaraIcon());

@@ -2,17 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TemperatureSweep.h"
+#include "carriers/TemperatureSweep.h"
 
 namespace {
 
 const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
 
 // Keeps nothing, but makes sure the texts are really produced.
-class DiscardingOutput final : public TSweepOutput {
+class DiscardingOutput final : public TResultRowSink {
 public:
-    void AppendPoint(int, double x, double y) override { benchmark::DoNotOptimize(x + y); }
-    void WriteCell(int, int, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void AppendPoint(TSeries, double x, double y) override { benchmark::DoNotOptimize(x + y); }
+    void WriteCell(TColumn, int, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
 void BM_SolveHundredTemperatures(benchmark::State& state) {

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "FontSubstitutions.h"
-#include "Unit1.h"
+#include "ui/FontSubstitutions.h"
+#include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BM_PressAfterHundredRuns(benchmark::State& state) {
     // from 10 000 to 12 000 points per series.
     for (auto _ : state)
         PressAndRedraw(form);
-    state.counters["points"] = static_cast<double>(form.Chart(1).Model().Count());
+    state.counters["points"] = static_cast<double>(form.Chart(TSeries::Electrons).Model().Count());
 }
 BENCHMARK(BM_PressAfterHundredRuns)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,8 +1,8 @@
-#include "NeutralitySolver.h"
+#include "carriers/NeutralitySolver.h"
 
 #include <cmath>
 
-#include "Material.h"
+#include "carriers/Material.h"
 
 namespace {
 
@@ -30,6 +30,8 @@ Charges ChargesAt(const TDopingInput& d, double Ef, double kT, double Nc, double
     c.p = std::exp(-(Ef - material::Ev) / kT) * Nv;
     c.N_Dplus = (1.0 - 1.0 / (std::exp((d.Ed - Ef) / kT) + 1.0)) * d.N_D1;
     c.n = std::exp(-(material::Ec - Ef) / kT) * Nc;
+    // "* 1.0" is the acceptor degeneracy weight, 1 like the donors'; kept
+    // written out so the formula reads like its physics.
     c.N_Aminus = (d.N_A1 * 1.0) / (std::exp((d.Ea - Ef) / kT) + 1.0);
     return c;
 }

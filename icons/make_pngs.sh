@@ -6,6 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert not found: apt-get install librsvg2-bin" >&2; exit 1; }
-for size in 16 32 48 64 128 256; do
+for size in $(cat sizes); do
     rsvg-convert -w "$size" -h "$size" -o "kelvara-$size.png" kelvara.svg
 done

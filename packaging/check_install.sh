@@ -16,7 +16,7 @@ rm -f "$prefix.log"
 [ -x "$prefix/bin/kelvara" ] || fail "bin/kelvara is missing or not executable"
 desktop=$prefix/share/applications/kelvara.desktop
 [ -f "$desktop" ] || fail "share/applications/kelvara.desktop is missing"
-for size in 16 32 48 64 128 256; do
+for size in $(cat "$(dirname "$0")/../icons/sizes"); do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/kelvara.png
     [ -f "$png" ] || fail "no ${size}x${size} icon"
     # A PNG's width and height are the big-endian words at bytes 16 and 20.

@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "ResultFile.h"
-#include "TemperatureSweep.h"
+#include "carriers/ResultRows.h"
+#include "results/ResultFile.h"
 
 // Returns the text of a table cell.
-using TCellReader = std::function<std::string(int column, int row)>;
+using TCellReader = std::function<std::string(TColumn column, int row)>;
 
 // The records to save: consecutive rows from row 1 up to (not including) the
-// first row whose column 1 is empty, or rowCount. Each row's cells are parsed
-// in the order 3, 2, 1, 0, so the first bad cell met is the one reported
+// first row whose Fermi-level cell is empty, or rowCount. Each row's cells
+// are parsed right to left, so the first bad cell met is the one reported
 // (EConvertError). Nothing is returned unless every cell converts.
-std::vector<TResultRecord> RecordsFromTable(const TCellReader& cell, int rowCount,
-                                            char decimalSeparator);
+std::vector<TResultRecord> RecordsFromTable(const TCellReader& cell, int rowCount, char decimalSeparator);
 
 // Puts loaded records where a computation would: record r (1-based) into
 // table row r, and onto the three series at x = 1000 / (10 r).
-void ShowLoadedResults(const TLoadedResults& loaded, TSweepOutput& output, char decimalSeparator);
+void ShowLoadedResults(const TLoadedResults& loaded, TResultRowSink& sink, char decimalSeparator);

@@ -1,4 +1,4 @@
-#include "ChartFactory.h"
+#include "ui/ChartFactory.h"
 
 #include <QBrush>
 #include <QCategoryAxis>

@@ -5,8 +5,6 @@
 // error box, and the program carries on with its data as it was. This is
 // the one place that does the showing.
 
-#include <QApplication>
-
 #include <exception>
 #include <utility>
 
@@ -25,11 +23,3 @@ auto Guarded(Handler handler) {
         }
     };
 }
-
-// The application object; a last line of defence for an exception thrown
-// from an event handler that was not connected through Guarded().
-class TApplication : public QApplication {
-public:
-    TApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};

@@ -1,4 +1,4 @@
-#include "FontSubstitutions.h"
+#include "ui/FontSubstitutions.h"
 
 #include <QApplication>
 #include <QFont>

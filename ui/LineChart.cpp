@@ -1,4 +1,4 @@
-#include "LineChart.h"
+#include "ui/LineChart.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -9,14 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChartFactory.h"
-#include "SystemLocale.h"
+#include "ui/ChartFactory.h"
+#include "ui/AxisRanges.h"
 
 namespace {
-
-// A log axis spanning hundreds of decades would print a label for every one
-// of them; beyond this many the labels step by 2, 5, 10, 20 ... decades.
-constexpr int kMaxDecadeLabels = 15;
 
 struct Extent {
     double min = INFINITY;
@@ -28,41 +24,14 @@ struct Extent {
     bool Empty() const { return min > max; }
 };
 
-// A "nice" rounding of [min, max] with about five ticks at 1, 2 or 5 times a
-// power of ten (Heckbert's loose labelling).
-double NiceNumber(double value, bool round) {
-    const double exponent = std::floor(std::log10(value));
-    const double fraction = value / std::pow(10.0, exponent);
-    double nice;
-    if (round)
-        nice = fraction < 1.5 ? 1.0 : fraction < 3.0 ? 2.0 : fraction < 7.0 ? 5.0 : 10.0;
-    else
-        nice = fraction <= 1.0 ? 1.0 : fraction <= 2.0 ? 2.0 : fraction <= 5.0 ? 5.0 : 10.0;
-    return nice * std::pow(10.0, exponent);
-}
-
 // Changing an axis makes Qt Charts recompute the whole series' geometry, so
 // the range is computed in full here and handed over only when it differs.
 void FitLinearAxis(QValueAxis* axis, double min, double max) {
-    if (min == max) {
-        const double pad = min == 0.0 ? 1.0 : std::fabs(min) * 0.1;
-        min -= pad;
-        max += pad;
-    }
-    constexpr int kTicks = 5;
-    const double span = NiceNumber(max - min, false);
-    const double step = NiceNumber(span / (kTicks - 1), true);
-    const double low = std::floor(min / step) * step;
-    const double high = std::ceil(max / step) * step;
-    const int ticks = static_cast<int>(std::lround((high - low) / step)) + 1;
-    if (!std::isfinite(low) || !std::isfinite(high) || ticks < 2 || ticks > 50) {
-        axis->setRange(min, max); // spans near the double limits: no rounding
-        return;
-    }
-    if (axis->tickCount() != ticks)
-        axis->setTickCount(ticks);
-    if (axis->min() != low || axis->max() != high)
-        axis->setRange(low, high);
+    const TLinearRange range = NiceLinearRange(min, max);
+    if (range.ticks != 0 && axis->tickCount() != range.ticks)
+        axis->setTickCount(range.ticks);
+    if (axis->min() != range.low || axis->max() != range.high)
+        axis->setRange(range.low, range.high);
 }
 
 } // namespace
@@ -88,8 +57,9 @@ QString DecadeLabel(int exponent, QChar decimalSeparator) {
          + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(exponent));
 }
 
-TLineChart::TLineChart(QChartView* view, const QString& title, const QString& yTitle, TAxisScale scale)
-    : scale_(scale) {
+TLineChart::TLineChart(QChartView* view, const QString& title, const QString& yTitle, TAxisScale scale,
+                       char decimalSeparator)
+    : scale_(scale), decimalSeparator_(decimalSeparator) {
     chart_ = CreateTemperatureChart(title);
     series_ = CreateRedLineSeries();
     chart_->addSeries(series_);
@@ -132,22 +102,10 @@ void TLineChart::Refresh() {
 }
 
 void TLineChart::FitLogAxis(double minLog10, double maxLog10) {
-    // log10 of a positive finite double lies within about ±324, so these
-    // conversions cannot overflow an int.
-    int low = static_cast<int>(std::floor(minLog10));
-    int high = static_cast<int>(std::ceil(maxLog10));
-    if (low == high) {
-        --low;
-        ++high;
-    }
-    int step = 1;
-    for (int candidate : {1, 2, 5, 10, 20, 50, 100, 200}) {
-        step = candidate;
-        if ((high - low) / candidate < kMaxDecadeLabels)
-            break;
-    }
-    low = static_cast<int>(std::floor(static_cast<double>(low) / step)) * step;
-    high = static_cast<int>(std::ceil(static_cast<double>(high) / step)) * step;
+    const TDecadeRange range = DecadeRangeFor(minLog10, maxLog10);
+    const int low = range.lowDecade;
+    const int high = range.highDecade;
+    const int step = range.step;
 
     auto* axis = static_cast<QCategoryAxis*>(axisY_);
     if (axis->min() == low && axis->max() == high && axis->count() > 0)
@@ -155,7 +113,7 @@ void TLineChart::FitLogAxis(double minLog10, double maxLog10) {
 
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
-    const QChar separator = QLatin1Char(SystemDecimalSeparator());
+    const QChar separator = QLatin1Char(decimalSeparator_);
     axis->setStartValue(low - step);
     for (int e = low; e <= high; e += step)
         axis->append(DecadeLabel(e, separator), e);

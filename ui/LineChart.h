@@ -9,7 +9,7 @@
 #include <QVector>
 #include <QPointF>
 
-#include "SeriesModel.h"
+#include "ui/SeriesModel.h"
 
 class QChart;
 class QChartView;
@@ -28,7 +28,9 @@ QString DecadeLabel(int exponent, QChar decimalSeparator);
 
 class TLineChart {
 public:
-    TLineChart(QChartView* view, const QString& title, const QString& yTitle, TAxisScale scale);
+    // Decade labels are written with decimalSeparator, like the table.
+    TLineChart(QChartView* view, const QString& title, const QString& yTitle, TAxisScale scale,
+               char decimalSeparator = '.');
 
     void Append(double x, double y) { model_.Append(x, y); }
     const TSeriesModel& Model() const { return model_; }
@@ -47,8 +49,12 @@ private:
 
     TSeriesModel model_;
     TAxisScale scale_;
+    char decimalSeparator_;
     QChart* chart_ = nullptr;
     QLineSeries* series_ = nullptr;
     QValueAxis* axisX_ = nullptr;
-    QValueAxis* axisY_ = nullptr; // a QCategoryAxis on logarithmic charts
+    // On logarithmic charts this is a QCategoryAxis over log10 of the
+    // values: QLogValueAxis labels every decade (p spans some 280 of them)
+    // and writes "1.0e+05" where the table's picture wants "1.0e+5".
+    QValueAxis* axisY_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "SeriesModel.h"
+#include "ui/SeriesModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include "ui_Unit1.h"
 
@@ -9,13 +9,14 @@
 
 #include <fstream>
 
-#include "ExceptionDisplay.h"
-#include "MessageDialogs.h"
-#include "NumberText.h"
-#include "ResultFile.h"
-#include "SystemLocale.h"
-#include "TableRecords.h"
-#include "WidgetOutput.h"
+#include "carriers/TemperatureSweep.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/MessageDialogs.h"
+#include "platform/NumberText.h"
+#include "results/ResultFile.h"
+#include "ui/SystemLocale.h"
+#include "results/TableRecords.h"
+#include "ui/WidgetOutput.h"
 
 namespace {
 
@@ -50,6 +51,16 @@ QString AskForFile(QFileDialog* dialog) {
     return dialog->selectedFiles().value(0);
 }
 
+QString ColumnHeader(TColumn column) {
+    switch (column) {
+    case TColumn::Temperature: return QStringLiteral("温度 T [K]");
+    case TColumn::FermiLevel: return QStringLiteral("フェルミ準位 Ef(T) [eV]");
+    case TColumn::Electrons: return QStringLiteral("電子濃度 n(T) [cm^-3]");
+    case TColumn::Holes: return QStringLiteral("正孔濃度 p(T) [cm^-3]");
+    }
+    return {};
+}
+
 double ParseField(const QLineEdit* edit, char decimalSeparator) {
     return ParseNumber(edit->text().toStdString(), decimalSeparator);
 }
@@ -60,12 +71,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    charts_[0] = std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
-                                              QStringLiteral("n [cm<sup>-3</sup>]"), TAxisScale::Logarithmic);
-    charts_[1] = std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
-                                              QStringLiteral("p [cm<sup>-3</sup>]"), TAxisScale::Logarithmic);
-    charts_[2] = std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"),
-                                              QStringLiteral("Ef [eV]"), TAxisScale::Linear);
+    const char separator = SystemDecimalSeparator();
+    // The electron chart's title has a second, empty line: that is how it
+    // was designed, and it sets its plot a line lower than the other two.
+    charts_[IndexOf(TSeries::Electrons)] = std::make_unique<TLineChart>(
+        ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"), QStringLiteral("n [cm<sup>-3</sup>]"),
+        TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::Holes)] = std::make_unique<TLineChart>(
+        ui->Chart2, QStringLiteral("正孔濃度の温度依存性"), QStringLiteral("p [cm<sup>-3</sup>]"),
+        TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::FermiLevel)] = std::make_unique<TLineChart>(
+        ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"), TAxisScale::Linear,
+        separator);
 
     SaveDialog1 = CreateSaveDialog(this);
     OpenDialog1 = CreateOpenDialog(this);
@@ -83,11 +100,9 @@ void TForm1::SetStartupContents() {
     ui->Edit4->setText(QStringLiteral("1e10"));
 
     QTableWidget* grid = ui->StringGrid1;
-    grid->setColumnWidth(0, kFirstColumnWidth);
-    const QString headers[] = {QStringLiteral("温度 T [K]"), QStringLiteral("フェルミ準位 Ef(T) [eV]"),
-                               QStringLiteral("電子濃度 n(T) [cm^-3]"), QStringLiteral("正孔濃度 p(T) [cm^-3]")};
-    for (int column = 0; column < 4; ++column)
-        grid->setItem(0, column, new QTableWidgetItem(headers[column]));
+    grid->setColumnWidth(IndexOf(TColumn::Temperature), kFirstColumnWidth);
+    for (TColumn column : kAllColumns)
+        grid->setItem(0, IndexOf(column), new QTableWidgetItem(ColumnHeader(column)));
 
     ui->PageControl1->setCurrentIndex(kDataPage);
 }
@@ -101,8 +116,11 @@ void TForm1::ConnectHandlers() {
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(); }));
 }
 
-std::array<TLineChart*, 3> TForm1::ChartPointers() {
-    return {charts_[0].get(), charts_[1].get(), charts_[2].get()};
+std::array<TLineChart*, kSeriesCount> TForm1::ChartPointers() {
+    std::array<TLineChart*, kSeriesCount> pointers{};
+    for (TSeries series : kAllSeries)
+        pointers[IndexOf(series)] = charts_[IndexOf(series)].get();
+    return pointers;
 }
 
 void TForm1::RefreshCharts() {
@@ -110,8 +128,8 @@ void TForm1::RefreshCharts() {
         chart->Refresh();
 }
 
-QString TForm1::CellText(int column, int row) const {
-    const QTableWidgetItem* item = ui->StringGrid1->item(row, column);
+QString TForm1::CellText(TColumn column, int row) const {
+    const QTableWidgetItem* item = ui->StringGrid1->item(row, IndexOf(column));
     return item ? item->text() : QString();
 }
 
@@ -145,7 +163,7 @@ bool TForm1::saveFile(const QString& path) {
     // Every cell is converted before the file is touched: a cell that is not
     // a number ("INF") raises here and no file is created or changed.
     const std::vector<TResultRecord> records = RecordsFromTable(
-        [this](int column, int row) { return CellText(column, row).toStdString(); },
+        [this](TColumn column, int row) { return CellText(column, row).toStdString(); },
         ui->StringGrid1->rowCount(), SystemDecimalSeparator());
 
     // QSaveFile writes beside the target and renames over it on commit, so
@@ -166,6 +184,9 @@ bool TForm1::saveFile(const QString& path) {
 }
 
 bool TForm1::loadFile(const QString& path) {
+    // A plain stream is enough for reading: nothing on disk changes, and the
+    // reader takes bytes from its buffer without any locale. Saving is the
+    // side that needs QSaveFile's write-beside-then-rename.
     // Only a regular file can be a result file. A directory opens as a
     // stream on Linux and reads as empty, and opening a named pipe or a
     // terminal would wait, with the window frozen, until someone writes.

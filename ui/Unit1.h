@@ -5,7 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "LineChart.h"
+#include "carriers/ResultRows.h"
+#include "ui/LineChart.h"
 
 namespace Ui {
 class TForm1;
@@ -32,8 +33,8 @@ public:
     // The version dialog N1Click shows; it lives as long as the program.
     void SetAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
 
-    QString CellText(int column, int row) const;
-    const TLineChart& Chart(int series) const { return *charts_.at(static_cast<std::size_t>(series - 1)); }
+    QString CellText(TColumn column, int row) const;
+    const TLineChart& Chart(TSeries series) const { return *charts_[IndexOf(series)]; }
     Ui::TForm1& Controls() const { return *ui; }
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
@@ -49,9 +50,9 @@ private:
     void SetStartupContents();
     void ConnectHandlers();
     void RefreshCharts();
-    std::array<TLineChart*, 3> ChartPointers();
+    std::array<TLineChart*, kSeriesCount> ChartPointers();
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::array<std::unique_ptr<TLineChart>, 3> charts_;
+    std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
     QDialog* aboutBox_ = nullptr;
 };

@@ -1,6 +1,9 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
 #include "ui_Unit2.h"
+
+#include "platform/ProjectInfo.h"
+#include "ui/Application.h"
 
 #include <QFontMetricsF>
 #include <QScreen>
@@ -19,20 +22,10 @@ QMargins FrameMargins(const QWidget* w) {
 
 } // namespace
 
-QIcon KelvaraIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
     setWindowIcon(KelvaraIcon());
-    // The layout fixes the size (equal minimum and maximum), which window
-    // managers read as "not resizable". Panel1 is a sunken one-pixel box:
-    // a lowered outer edge around a raised inner one, the etched bevel the
-    // panel was drawn with.
+    ui->Version->setText(QStringLiteral("Version") + QLatin1String(kProgramVersion));
 
     // "Comments" was laid out for a narrower face than the IPA one it is
     // shown in. Rather than cut the word, the label widens to fit it; the

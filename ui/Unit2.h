@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QIcon>
 
 #include <memory>
 
 namespace Ui {
 class TAboutBox;
 }
-
-// The program's icon, at every size a title bar, a task bar or the version
-// dialog asks for.
-QIcon KelvaraIcon();
 
 // The version dialog: the program's name, version and copyright. One is
 // made at start-up and shown modally from the main window's ヘルプ menu as

@@ -2,22 +2,23 @@
 
 #include <array>
 
-#include "TemperatureSweep.h"
+#include "carriers/ResultRows.h"
 
 class QTableWidget;
 class TLineChart;
 
-// Sends sweep and load results into the main window: cells into the result
-// table, points into the chart models. The charts' views are refreshed by
-// the caller once the whole run is in.
-class TWidgetOutput final : public TSweepOutput {
+// The main window's side of a result row: cells into the result table,
+// points into the chart models. The charts' views are refreshed by the
+// caller once the whole run or file is in.
+class TWidgetOutput final : public TResultRowSink {
 public:
-    TWidgetOutput(QTableWidget& grid, const std::array<TLineChart*, 3>& charts);
+    using TCharts = std::array<TLineChart*, kSeriesCount>;
+    TWidgetOutput(QTableWidget& grid, const TCharts& charts);
 
-    void AppendPoint(int series, double x, double y) override;
-    void WriteCell(int column, int row, const std::string& text) override;
+    void AppendPoint(TSeries series, double x, double y) override;
+    void WriteCell(TColumn column, int row, const std::string& text) override;
 
 private:
     QTableWidget& grid_;
-    std::array<TLineChart*, 3> charts_;
+    TCharts charts_;
 };

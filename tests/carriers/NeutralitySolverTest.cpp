@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
-#include "NeutralitySolver.h"
+#include "carriers/NeutralitySolver.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ struct SolverCase {
     TDopingInput doping;
     double T;
 };
+
+void PrintTo(const SolverCase& c, std::ostream* out) { *out << c.name; }
 
 std::string CaseName(const ::testing::TestParamInfo<SolverCase>& info) {
     return info.param.name;

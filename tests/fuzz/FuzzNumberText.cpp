@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "NumberText.h"
+#include "platform/NumberText.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "ResultFile.h"
+#include "results/ResultFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ResultFile.h"
+#include "results/ResultFile.h"
 
 #include <gtest/gtest.h>
 
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"BlankLinesAndFeeds", "\n\n\f", "\v", "\n\n", true},
                     LayoutCase{"NoFinalLineEnd", "", "       ", "\n", false},
                     LayoutCase{"AllOnOneLine", "", " ", " ", false}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LayoutCase>& testCase) { return std::string(testCase.param.name); });
 
 // Where extraction stops, and what the four variables hold when it does.
 struct ExtractionCase {
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractionCase{"RangeLimits", "1.7976931348623157e308 -1.7976931348623157e308 "
                                       "4.9406564584124654e-324 1e-310",
                        4, {{kMax, -kMax, kTiniest, 1e-310}}}),
-    [](const testing::TestParamInfo<ExtractionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ExtractionCase>& testCase) { return std::string(testCase.param.name); });
 
 // Tokens far longer than any double needs: kept linear, and still exact.
 TEST(ResultFileRead, VeryLongTokens)

@@ -1,6 +1,7 @@
-#include "TableRecords.h"
+#include "results/TableRecords.h"
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,10 @@ public:
 
     TCellReader Reader()
     {
-        return [this](int column, int row) {
+        return [this](TColumn column, int row) {
             readRows_.push_back(row);
             const auto r = static_cast<std::size_t>(row);
-            return r < rows_.size() ? rows_[r][static_cast<std::size_t>(column)] : std::string();
+            return r < rows_.size() ? rows_[r][static_cast<std::size_t>(IndexOf(column))] : std::string();
         };
     }
 
@@ -101,7 +102,7 @@ TEST(RecordsFromTable, CellsUseTheDecimalSeparator)
 // message names the rightmost bad cell.
 struct BadCellCase {
     const char* name;
-    std::map<int, std::string> badCells; // column -> text
+    std::map<TColumn, std::string> badCells;
     std::string reported;
 };
 
@@ -114,7 +115,7 @@ TEST_P(BadCell, FirstBadCellFromTheRightIsReported)
     const BadCellCase& c = GetParam();
     Row second{"20", "4", "5", "6"};
     for (const auto& [column, text] : c.badCells)
-        second[static_cast<std::size_t>(column)] = text;
+        second[static_cast<std::size_t>(IndexOf(column))] = text;
     FakeTable table({{"10", "1", "2", "3"}, second, {"30", "7", "8", "9"}});
 
     try {
@@ -127,42 +128,17 @@ TEST_P(BadCell, FirstBadCellFromTheRightIsReported)
 
 INSTANTIATE_TEST_SUITE_P(
     TableRecords, BadCell,
-    testing::Values(BadCellCase{"InfinityInColumn3", {{3, "INF"}}, "INF"},
-                    BadCellCase{"InfinityInColumn0", {{0, "INF"}}, "INF"},
-                    BadCellCase{"NaNInColumn1", {{1, "NAN"}}, "NAN"},
-                    BadCellCase{"EmptyTemperature", {{0, ""}}, ""},
-                    BadCellCase{"Column3Before0", {{0, "zero"}, {3, "three"}}, "three"},
-                    BadCellCase{"Column2Before1", {{1, "one"}, {2, "two"}}, "two"},
-                    BadCellCase{"Column1Before0", {{0, "zero"}, {1, "one"}}, "one"},
-                    BadCellCase{"AllBad", {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}}, "d"}),
-    [](const testing::TestParamInfo<BadCellCase>& info) { return std::string(info.param.name); });
+    testing::Values(BadCellCase{"InfinityInColumn3", {{TColumn::Holes, "INF"}}, "INF"},
+                    BadCellCase{"InfinityInColumn0", {{TColumn::Temperature, "INF"}}, "INF"},
+                    BadCellCase{"NaNInColumn1", {{TColumn::FermiLevel, "NAN"}}, "NAN"},
+                    BadCellCase{"EmptyTemperature", {{TColumn::Temperature, ""}}, ""},
+                    BadCellCase{"Column3Before0", {{TColumn::Temperature, "zero"}, {TColumn::Holes, "three"}}, "three"},
+                    BadCellCase{"Column2Before1", {{TColumn::FermiLevel, "one"}, {TColumn::Electrons, "two"}}, "two"},
+                    BadCellCase{"Column1Before0", {{TColumn::Temperature, "zero"}, {TColumn::FermiLevel, "one"}}, "one"},
+                    BadCellCase{"AllBad", {{TColumn::Temperature, "a"}, {TColumn::FermiLevel, "b"}, {TColumn::Electrons, "c"}, {TColumn::Holes, "d"}}, "d"}),
+    [](const testing::TestParamInfo<BadCellCase>& testCase) { return std::string(testCase.param.name); });
 
 // ---------------------------------------------------------------- loading
-
-struct Point {
-    double x;
-    double y;
-    bool operator==(const Point&) const = default;
-};
-
-class FakeOutput : public TSweepOutput {
-public:
-    void AppendPoint(int series, double x, double y) override { series_[series].push_back({x, y}); }
-    void WriteCell(int column, int row, const std::string& text) override
-    {
-        cells_[{column, row}] = text;
-        ++cellWrites_;
-    }
-
-    const std::vector<Point>& Series(int series) { return series_[series]; }
-    const std::string& Cell(int column, int row) { return cells_[{column, row}]; }
-    int CellWrites() const { return cellWrites_; }
-
-private:
-    std::map<int, std::vector<Point>> series_;
-    std::map<std::pair<int, int>, std::string> cells_;
-    int cellWrites_ = 0;
-};
 
 TLoadedResults NumberedResults()
 {
@@ -175,31 +151,31 @@ TLoadedResults NumberedResults()
 
 TEST(ShowLoadedResults, EachRecordGoesToItsRowAndThreeSeries)
 {
-    FakeOutput output;
+    TRecordingSink output;
     ShowLoadedResults(NumberedResults(), output, '.');
 
     EXPECT_EQ(output.CellWrites(), 4 * kRecordsPerFile);
-    EXPECT_EQ(output.Cell(0, 1), "10");
-    EXPECT_EQ(output.Cell(0, 100), "1000");
-    EXPECT_EQ(output.Cell(1, 1), "1.5");
+    EXPECT_EQ(output.Cell(TColumn::Temperature, 1), "10");
+    EXPECT_EQ(output.Cell(TColumn::Temperature, 100), "1000");
+    EXPECT_EQ(output.Cell(TColumn::FermiLevel, 1), "1.5");
 
-    ASSERT_EQ(output.Series(TSweepOutput::ElectronSeries).size(), 100u);
-    ASSERT_EQ(output.Series(TSweepOutput::HoleSeries).size(), 100u);
-    ASSERT_EQ(output.Series(TSweepOutput::FermiSeries).size(), 100u);
-    EXPECT_EQ(output.Series(TSweepOutput::ElectronSeries).front().x, 100.0);
-    EXPECT_EQ(output.Series(TSweepOutput::ElectronSeries).back().x, 1.0);
+    ASSERT_EQ(output.Series(TSeries::Electrons).size(), 100u);
+    ASSERT_EQ(output.Series(TSeries::Holes).size(), 100u);
+    ASSERT_EQ(output.Series(TSeries::FermiLevel).size(), 100u);
+    EXPECT_EQ(output.Series(TSeries::Electrons).front().x, 100.0);
+    EXPECT_EQ(output.Series(TSeries::Electrons).back().x, 1.0);
 
     for (int r = 1; r <= kRecordsPerFile; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
         const auto i = static_cast<std::size_t>(r - 1);
         const double x = 1000.0 / (10.0 * r);
-        EXPECT_EQ(output.Cell(0, r), FormatGeneralNumber(10.0 * r));
-        EXPECT_EQ(output.Cell(1, r), FormatGeneralNumber(0.5 + r));
-        EXPECT_EQ(output.Cell(2, r), FormatGeneralNumber(1e15 * r));
-        EXPECT_EQ(output.Cell(3, r), FormatGeneralNumber(0.25 * r));
-        EXPECT_EQ(output.Series(TSweepOutput::ElectronSeries)[i], (Point{x, 1e15 * r}));
-        EXPECT_EQ(output.Series(TSweepOutput::HoleSeries)[i], (Point{x, 0.25 * r}));
-        EXPECT_EQ(output.Series(TSweepOutput::FermiSeries)[i], (Point{x, 0.5 + r}));
+        EXPECT_EQ(output.Cell(TColumn::Temperature, r), FormatGeneralNumber(10.0 * r));
+        EXPECT_EQ(output.Cell(TColumn::FermiLevel, r), FormatGeneralNumber(0.5 + r));
+        EXPECT_EQ(output.Cell(TColumn::Electrons, r), FormatGeneralNumber(1e15 * r));
+        EXPECT_EQ(output.Cell(TColumn::Holes, r), FormatGeneralNumber(0.25 * r));
+        EXPECT_EQ(output.Series(TSeries::Electrons)[i], (TRecordedPoint{x, 1e15 * r}));
+        EXPECT_EQ(output.Series(TSeries::Holes)[i], (TRecordedPoint{x, 0.25 * r}));
+        EXPECT_EQ(output.Series(TSeries::FermiLevel)[i], (TRecordedPoint{x, 0.5 + r}));
     }
 }
 
@@ -207,24 +183,24 @@ TEST(ShowLoadedResults, TemperatureUsesTheDecimalSeparator)
 {
     TLoadedResults loaded;
     loaded.records.fill({10.5, 0.25, 2, 3});
-    FakeOutput output;
+    TRecordingSink output;
     ShowLoadedResults(loaded, output, ',');
 
-    EXPECT_EQ(output.Cell(0, 1), "10,5");
-    EXPECT_EQ(output.Cell(1, 1), "0,25");
-    EXPECT_EQ(output.Cell(0, 100), "10,5");
+    EXPECT_EQ(output.Cell(TColumn::Temperature, 1), "10,5");
+    EXPECT_EQ(output.Cell(TColumn::FermiLevel, 1), "0,25");
+    EXPECT_EQ(output.Cell(TColumn::Temperature, 100), "10,5");
 }
 
 // A short file: its last record fills the rest of the table.
 TEST(ShowLoadedResults, ShortFileFillsTheWholeTable)
 {
-    FakeOutput output;
+    TRecordingSink output;
     ShowLoadedResults(ReadResultRecords(std::string_view("10 1 2 3\n20 4 5 6\n")), output, '.');
 
-    EXPECT_EQ(output.Cell(0, 2), "20");
-    EXPECT_EQ(output.Cell(0, 100), "20");
-    EXPECT_EQ(output.Cell(3, 100), "6");
-    EXPECT_EQ(output.Series(TSweepOutput::FermiSeries).back(), (Point{1.0, 4}));
+    EXPECT_EQ(output.Cell(TColumn::Temperature, 2), "20");
+    EXPECT_EQ(output.Cell(TColumn::Temperature, 100), "20");
+    EXPECT_EQ(output.Cell(TColumn::Holes, 100), "6");
+    EXPECT_EQ(output.Series(TSeries::FermiLevel).back(), (TRecordedPoint{1.0, 4}));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QChartView>
 #include <QDir>
 #include <QFile>
@@ -29,72 +31,25 @@
 #include <thread>
 #include <vector>
 
-#include "ModalDriver.h"
-#include "NeutralitySolver.h"
-#include "NumberText.h"
-#include "SystemLocale.h"
-#include "Unit1.h"
+#include "WindowProbe.h"
+#include "carriers/NeutralitySolver.h"
+#include "platform/NumberText.h"
+#include "ui/SystemLocale.h"
+#include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
 namespace {
-
-const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
 
 QString TableText(double value) {
     return QString::fromStdString(FormatGeneralNumber(value, SystemDecimalSeparator()));
 }
 
-// Runs action and answers any box it opens, returning the box's text (empty
-// when none appeared). A box nobody expected fails the test instead of
-// hanging it.
-QString BoxShownBy(const std::function<void()>& action) {
-    ModalDriver driver;
-    QString text;
-    driver.ThenCloseMessageBox(&text);
-    driver.Run(action);
-    return text;
-}
-
-// Everything the window shows of its results: the table, and per chart the
-// model's points, the drawn points and the axis ranges.
-QStringList Snapshot(const TForm1& form) {
-    QStringList texts;
-    for (int row = 0; row < form.Controls().StringGrid1->rowCount(); ++row)
-        for (int column = 0; column < 4; ++column)
-            texts << form.CellText(column, row);
-    for (int s = 1; s <= 3; ++s) {
-        const TLineChart& chart = form.Chart(s);
-        for (const TChartPoint& p : chart.Model().Points())
-            texts << QString::number(p.x, 'g', 17) + QLatin1Char(',') + QString::number(p.y, 'g', 17);
-        texts << QString::number(chart.Series()->count())
-              << QString::number(chart.AxisX()->min(), 'g', 17) << QString::number(chart.AxisX()->max(), 'g', 17)
-              << QString::number(chart.AxisY()->min(), 'g', 17) << QString::number(chart.AxisY()->max(), 'g', 17);
-    }
-    return texts;
-}
-
-// The charts draw what they can of any values: the view holds exactly the
-// drawable points, the axes stay finite, and painting does not fail.
-void ExpectChartsDrawable(const TForm1& form) {
-    for (int s = 1; s <= 3; ++s) {
-        const TLineChart& chart = form.Chart(s);
-        SCOPED_TRACE(s);
-        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), VisiblePoints(chart.Model(), chart.Scale()).size());
-        for (const QValueAxis* axis : {chart.AxisX(), chart.AxisY()}) {
-            EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
-            EXPECT_LE(axis->min(), axis->max());
-        }
-    }
-    for (QChartView* view : {form.Controls().Chart1, form.Controls().Chart2, form.Controls().Chart3})
-        EXPECT_FALSE(view->grab().isNull());
-}
-
 // After a second set of 100 rows (a run or a load on top of a run): row 101
 // still empty, 200 points in every series, and all of them drawable.
 void ExpectSecondSetShown(const TForm1& form) {
-    for (int column = 0; column < 4; ++column)
+    for (TColumn column : kAllColumns)
         EXPECT_TRUE(form.CellText(column, 101).isEmpty());
-    for (int s = 1; s <= 3; ++s)
+    for (TSeries s : kAllSeries)
         EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
     ExpectChartsDrawable(form);
 }
@@ -108,6 +63,8 @@ struct DopingCase {
     const char* E_A1; // meV
     const char* N_A1; // cm^-3
 };
+
+void PrintTo(const DopingCase& c, std::ostream* out) { *out << c.name; }
 
 // No decimal separators, so the texts read the same in every locale.
 const DopingCase kDopingCases[] = {
@@ -164,21 +121,21 @@ TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
         const TCarrierPoint point = SolveNeutrality(doping, 10.0 * row);
         mostPasses = std::max(mostPasses, point.passes);
         nonFinite |= !std::isfinite(point.Ef) || !std::isfinite(point.n) || !std::isfinite(point.p);
-        EXPECT_EQ(form.CellText(0, row), QString::number(10 * row));
-        EXPECT_EQ(form.CellText(1, row), TableText(point.Ef));
-        EXPECT_EQ(form.CellText(2, row), TableText(point.n));
-        EXPECT_EQ(form.CellText(3, row), TableText(point.p));
+        EXPECT_EQ(form.CellText(TColumn::Temperature, row), QString::number(10 * row));
+        EXPECT_EQ(form.CellText(TColumn::FermiLevel, row), TableText(point.Ef));
+        EXPECT_EQ(form.CellText(TColumn::Electrons, row), TableText(point.n));
+        EXPECT_EQ(form.CellText(TColumn::Holes, row), TableText(point.p));
 
         // x ascending and the later run after the earlier at the same x.
         const std::size_t index = 2 * static_cast<std::size_t>(100 - row) + 1;
-        const double values[] = {point.n, point.p, point.Ef};
-        for (int s = 1; s <= 3; ++s) {
+        const double values[] = {point.n, point.p, point.Ef}; // in series order
+        for (TSeries s : kAllSeries) {
             const TChartPoint& drawn = form.Chart(s).Model().Points().at(index);
             EXPECT_EQ(drawn.x, 1000.0 / (10.0 * row));
-            EXPECT_EQ(TableText(drawn.y), TableText(values[s - 1])); // NaN included
+            EXPECT_EQ(TableText(drawn.y), TableText(values[IndexOf(s)])); // NaN included
         }
     }
-    EXPECT_EQ(form.CellText(0, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_EQ(form.CellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
     ExpectSecondSetShown(form);
 
     RecordProperty("most_bisection_passes", mostPasses);
@@ -187,7 +144,7 @@ TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ExtremeDoping, ::testing::ValuesIn(kDopingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---------------------------------------------------------------- files
 
@@ -200,6 +157,8 @@ struct FileCase {
     // listed repeat it, and with none listed every cell shows 0.
     std::vector<TRow> rows;
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
 QByteArray Garbage() {
     QByteArray bytes(4096, '\0');
@@ -272,25 +231,24 @@ TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
         SCOPED_TRACE(row);
         const TRow& expected = c.rows.empty() ? zeros : c.rows[std::min<std::size_t>(row, c.rows.size()) - 1];
         const std::size_t index = 2 * static_cast<std::size_t>(100 - row) + 1;
-        for (int column = 0; column < 4; ++column) {
-            std::string number = expected[column];
+        for (TColumn column : kAllColumns) {
+            std::string number = expected[static_cast<std::size_t>(IndexOf(column))];
             std::replace(number.begin(), number.end(), '.', separator);
             const double value = ParseNumber(number, separator);
-            EXPECT_EQ(form.CellText(column, row), TableText(value)) << column;
-            if (column > 0) {
-                const int series = column == 1 ? 3 : column - 1; // Ef, n, p on charts 3, 1, 2
-                const TChartPoint& point = form.Chart(series).Model().Points().at(index);
+            EXPECT_EQ(form.CellText(column, row), TableText(value)) << IndexOf(column);
+            if (column != TColumn::Temperature) {
+                const TChartPoint& point = form.Chart(SeriesOf(column)).Model().Points().at(index);
                 EXPECT_EQ(point.x, 1000.0 / (10.0 * row));
                 EXPECT_EQ(point.y, value);
             }
         }
     }
-    EXPECT_EQ(form.CellText(2, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
+    EXPECT_EQ(form.CellText(TColumn::Electrons, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
     ExpectSecondSetShown(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ResultFileThroughTheWindow, ::testing::ValuesIn(kFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ResultFileLineEnds, ASavedFileWithWindowsLineEndsLoadsExactlyAsWithUnixOnes) {
     QTemporaryDir dir;
@@ -314,7 +272,7 @@ TEST(ResultFileLineEnds, ASavedFileWithWindowsLineEndsLoadsExactlyAsWithUnixOnes
     ASSERT_TRUE(unixForm.loadFile(unixPath));
     ASSERT_TRUE(windowsForm.loadFile(windowsPath));
     EXPECT_EQ(Snapshot(windowsForm), Snapshot(unixForm));
-    EXPECT_EQ(windowsForm.CellText(0, 100), QStringLiteral("1000"));
+    EXPECT_EQ(windowsForm.CellText(TColumn::Temperature, 100), QStringLiteral("1000"));
 }
 
 // Paths that are no result file: the user is told, and every result on
@@ -323,6 +281,8 @@ struct UnreadablePathCase {
     const char* name;
     QString (*make)(const QTemporaryDir& dir);
 };
+
+void PrintTo(const UnreadablePathCase& c, std::ostream* out) { *out << c.name; }
 
 const UnreadablePathCase kUnreadablePaths[] = {
     {"Directory",
@@ -354,7 +314,7 @@ TEST_P(UnreadablePath, ShowsTheOpenFailureAndChangesNothingOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadablePath, ::testing::ValuesIn(kUnreadablePaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A named pipe blocks whoever opens it for reading until something writes:
 // loading one must not wait for that. Should it ever wait, a helper opens

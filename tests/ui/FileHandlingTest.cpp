@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "ModalDriver.h"
-#include "Unit1.h"
+#include "WindowProbe.h"
+#include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
 namespace {
-
-const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class FileHandling : public ::testing::Test {
 protected:
@@ -30,16 +19,6 @@ protected:
     TForm1 form;
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }
-
-    QStringList Snapshot(const TForm1& f) const {
-        QStringList texts;
-        for (int row = 0; row < 102; ++row)
-            for (int column = 0; column < 4; ++column)
-                texts << f.CellText(column, row);
-        for (int s = 1; s <= 3; ++s)
-            texts << QString::number(f.Chart(s).Model().Count());
-        return texts;
-    }
 
     // Chooses a menu item, answering its file dialog with path (or a cancel
     // when path is empty) and closing at most one message box after it.
@@ -82,14 +61,14 @@ TEST_F(FileHandling, SaveWritesTheTableAndOpenBringsItBack) {
 
     TForm1 reopened;
     EXPECT_EQ(RunWithDialog(reopened.Controls().Open1, path), QString());
-    EXPECT_EQ(reopened.CellText(0, 1), QStringLiteral("10"));
-    EXPECT_EQ(reopened.CellText(1, 1), QStringLiteral("1.09375"));
-    EXPECT_EQ(reopened.CellText(2, 1), QStringLiteral("1705.25"));
-    EXPECT_EQ(reopened.CellText(3, 1), QStringLiteral("0"));
-    EXPECT_EQ(reopened.CellText(0, 100), QStringLiteral("1000"));
-    EXPECT_EQ(reopened.CellText(0, 0), QStringLiteral("温度 T [K]"));
-    EXPECT_TRUE(reopened.CellText(1, 101).isEmpty());
-    for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(reopened.CellText(TColumn::Temperature, 1), QStringLiteral("10"));
+    EXPECT_EQ(reopened.CellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
+    EXPECT_EQ(reopened.CellText(TColumn::Electrons, 1), QStringLiteral("1705.25"));
+    EXPECT_EQ(reopened.CellText(TColumn::Holes, 1), QStringLiteral("0"));
+    EXPECT_EQ(reopened.CellText(TColumn::Temperature, 100), QStringLiteral("1000"));
+    EXPECT_EQ(reopened.CellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_TRUE(reopened.CellText(TColumn::FermiLevel, 101).isEmpty());
+    for (TSeries s : kAllSeries) {
         const auto& loaded = reopened.Chart(s).Model().Points();
         const auto& computed = form.Chart(s).Model().Points();
         ASSERT_EQ(loaded.size(), 100u);
@@ -115,13 +94,13 @@ TEST_F(FileHandling, LoadingAppendsToTheChartsAndReplacesOnlyTheDataRows) {
     WriteAll(path, "10 1 2 3\n20 4 5 6\n");
     ASSERT_TRUE(form.loadFile(path));
 
-    for (int s = 1; s <= 3; ++s)
+    for (TSeries s : kAllSeries)
         EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
-    EXPECT_EQ(form.CellText(0, 2), QStringLiteral("20"));
-    EXPECT_EQ(form.CellText(0, 100), QStringLiteral("20")); // the last record repeats
-    EXPECT_EQ(form.CellText(3, 100), QStringLiteral("6"));
-    EXPECT_EQ(form.CellText(3, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
-    EXPECT_TRUE(form.CellText(0, 101).isEmpty());
+    EXPECT_EQ(form.CellText(TColumn::Temperature, 2), QStringLiteral("20"));
+    EXPECT_EQ(form.CellText(TColumn::Temperature, 100), QStringLiteral("20")); // the last record repeats
+    EXPECT_EQ(form.CellText(TColumn::Holes, 100), QStringLiteral("6"));
+    EXPECT_EQ(form.CellText(TColumn::Holes, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
+    EXPECT_TRUE(form.CellText(TColumn::Temperature, 101).isEmpty());
 }
 
 TEST_F(FileHandling, CancelledDialogsChangeNothing) {
@@ -144,6 +123,8 @@ struct UnopenableCase {
     const char* relativePath; // inside the temporary folder
 };
 
+void PrintTo(const UnopenableCase& c, std::ostream* out) { *out << c.name; }
+
 class UnopenableFile : public FileHandling, public ::testing::WithParamInterface<UnopenableCase> {};
 
 // The program tells the user and carries on with everything on screen:
@@ -165,7 +146,7 @@ TEST_P(UnopenableFile, ShowsTheOpenFailureAndKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(FileHandling, UnopenableFile,
                          ::testing::Values(UnopenableCase{"MissingFolder", "no/such/folder/run.txt"},
                                            UnopenableCase{"Directory", "folder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FileHandling, LoadingAMissingFileShowsTheOpenFailure) {
     EXPECT_EQ(RunDirect(&TForm1::loadFile, PathOf(QStringLiteral("missing.txt"))), kOpenFailed);

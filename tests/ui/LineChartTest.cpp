@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "LineChart.h"
+#include "ui/LineChart.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "SeriesModel.h"
+#include "ui/SeriesModel.h"
 
 namespace {
 

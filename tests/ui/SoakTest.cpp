@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "LineChart.h"
-#include "ModalDriver.h"
-#include "NumberText.h"
-#include "ResultFile.h"
-#include "SystemLocale.h"
-#include "Unit1.h"
+#include "ui/LineChart.h"
+#include "WindowProbe.h"
+#include "platform/NumberText.h"
+#include "results/ResultFile.h"
+#include "ui/SystemLocale.h"
+#include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -53,19 +53,6 @@ long long ResidentBytes() {
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
-QStringList Table(const TForm1& form) {
-    QStringList texts;
-    for (int row = 0; row < form.Controls().StringGrid1->rowCount(); ++row)
-        for (int column = 0; column < 4; ++column)
-            texts << form.CellText(column, row);
-    return texts;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // The table a loaded file must leave: the file's records in rows 1-100,
 // under the headers, with the row after them untouched.
 QStringList TableOfFile(const QByteArray& bytes, const QStringList& before) {
@@ -74,16 +61,17 @@ QStringList TableOfFile(const QByteArray& bytes, const QStringList& before) {
     QStringList texts = before;
     for (int row = 1; row <= kRecordsPerFile; ++row) {
         const TResultRecord& r = loaded.records[static_cast<std::size_t>(row - 1)];
-        const double values[] = {r.T, r.Ef, r.n, r.p};
-        for (int column = 0; column < 4; ++column)
-            texts[row * 4 + column] = QString::fromStdString(FormatGeneralNumber(values[column], separator));
+        const double values[] = {r.T, r.Ef, r.n, r.p}; // in column order
+        for (TColumn column : kAllColumns)
+            texts[row * 4 + IndexOf(column)] =
+                QString::fromStdString(FormatGeneralNumber(values[IndexOf(column)], separator));
     }
     return texts;
 }
 
 void ExpectSeriesHold(const TForm1& form, std::size_t points) {
-    for (int s = 1; s <= 3; ++s) {
-        SCOPED_TRACE(s);
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(NameOf(s));
         const TLineChart& chart = form.Chart(s);
         ASSERT_EQ(chart.Model().Count(), points);
         EXPECT_TRUE(std::is_sorted(chart.Model().Points().begin(), chart.Model().Points().end(),
@@ -136,7 +124,7 @@ TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) 
         TForm1 fresh;
         fresh.Controls().Edit2->setText(ui.Edit2->text());
         fresh.Controls().Button1->click();
-        EXPECT_EQ(Table(form), Table(fresh));
+        EXPECT_EQ(TableTexts(form), TableTexts(fresh));
     }
 
     // Saving the computed table and loading it back, over and over: after
@@ -146,14 +134,14 @@ TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) 
     for (int trip = 0; trip < kRoundTrips; ++trip) {
         SCOPED_TRACE(trip);
         const QString path = dir.filePath(QStringLiteral("soak-%1.txt").arg(trip));
-        const QStringList before = Table(form);
+        const QStringList before = TableTexts(form);
         ASSERT_TRUE(form.saveFile(path));
         const QByteArray saved = ReadAll(path);
         if (trip == 0)
             firstSaved = saved;
         EXPECT_EQ(saved, firstSaved);
         ASSERT_TRUE(form.loadFile(path));
-        EXPECT_EQ(Table(form), TableOfFile(saved, before));
+        EXPECT_EQ(TableTexts(form), TableOfFile(saved, before));
     }
     ExpectSeriesHold(form, 100u * (kPresses + kRoundTrips));
     EXPECT_EQ(firstSaved.count('\n'), 100);
@@ -177,8 +165,9 @@ TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) 
               << lastPressNs / 1000 << " us; resident memory grew by "
               << (residentAtEnd - residentAfterFirst) / 1024 << " KiB for " << pointBytes / 1024
               << " KiB of points" << std::endl;
-    if (KELVARA_RSS_IS_MEANINGFUL && residentAfterFirst > 0 && residentAtEnd > 0)
+    if (KELVARA_RSS_IS_MEANINGFUL && residentAfterFirst > 0 && residentAtEnd > 0) {
         EXPECT_LE(residentAtEnd - residentAfterFirst, allowance);
+    }
 }
 
 } // namespace

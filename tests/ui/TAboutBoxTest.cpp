@@ -10,9 +10,11 @@
 #include <functional>
 #include <iterator>
 
-#include "ModalDriver.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "WindowProbe.h"
+#include "ui/Unit1.h"
+#include "platform/ProjectInfo.h"
+#include "ui/Application.h"
+#include "ui/Unit2.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -101,7 +103,7 @@ TEST(TAboutBox, EveryTextFitsItsLabelInTheSubstitutedFace) {
 TEST(TAboutBox, UsesTheProgramIconAtEverySize) {
     const QIcon icon = KelvaraIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : kIconSizes)
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     for (const QSize& size : sizes)
         EXPECT_FALSE(icon.pixmap(size).isNull()) << size.width();
@@ -136,12 +138,9 @@ protected:
     QStringList MainWindowState() const {
         QStringList state{ui.Edit1->text(), ui.Edit2->text(), ui.Edit3->text(), ui.Edit4->text(),
                           QString::number(ui.PageControl1->currentIndex()), form.windowTitle()};
-        for (int s = 1; s <= 3; ++s)
+        for (TSeries s : kAllSeries)
             state << QString::number(form.Chart(s).Model().Count());
-        for (int column = 0; column < 4; ++column)
-            for (int row = 0; row < ui.StringGrid1->rowCount(); ++row)
-                state << form.CellText(column, row);
-        return state;
+        return state + TableTexts(form);
     }
 
     // What the open dialog shows.

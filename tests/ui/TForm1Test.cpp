@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QLineSeries>
 #include <QTableWidget>
 
-#include "ModalDriver.h"
-#include "Unit1.h"
+#include "WindowProbe.h"
+#include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -14,18 +16,7 @@ protected:
     TForm1 form;
     Ui::TForm1& ui = form.Controls();
 
-    QStringList Column(int column) const {
-        QStringList texts;
-        for (int row = 0; row < ui.StringGrid1->rowCount(); ++row)
-            texts << form.CellText(column, row);
-        return texts;
-    }
-    QStringList AllCells() const {
-        QStringList texts;
-        for (int column = 0; column < 4; ++column)
-            texts << Column(column);
-        return texts;
-    }
+    QStringList AllCells() const { return TableTexts(form); }
 };
 
 TEST_F(TForm1Test, StartsWithTheDefaultDopingTheHeadersAndTheDataPageInFront) {
@@ -38,14 +29,14 @@ TEST_F(TForm1Test, StartsWithTheDefaultDopingTheHeadersAndTheDataPageInFront) {
 
     EXPECT_EQ(ui.StringGrid1->rowCount(), 102);
     EXPECT_EQ(ui.StringGrid1->columnCount(), 4);
-    EXPECT_EQ(form.CellText(0, 0), QStringLiteral("温度 T [K]"));
-    EXPECT_EQ(form.CellText(1, 0), QStringLiteral("フェルミ準位 Ef(T) [eV]"));
-    EXPECT_EQ(form.CellText(2, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
-    EXPECT_EQ(form.CellText(3, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
+    EXPECT_EQ(form.CellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_EQ(form.CellText(TColumn::FermiLevel, 0), QStringLiteral("フェルミ準位 Ef(T) [eV]"));
+    EXPECT_EQ(form.CellText(TColumn::Electrons, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
+    EXPECT_EQ(form.CellText(TColumn::Holes, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
     for (int row = 1; row < 102; ++row)
-        for (int column = 0; column < 4; ++column)
-            ASSERT_TRUE(form.CellText(column, row).isEmpty()) << column << "," << row;
-    for (int s = 1; s <= 3; ++s)
+        for (TColumn column : kAllColumns)
+            ASSERT_TRUE(form.CellText(column, row).isEmpty()) << NameOf(column) << "," << row;
+    for (TSeries s : kAllSeries)
         EXPECT_EQ(form.Chart(s).Model().Count(), 0u);
 }
 
@@ -66,24 +57,24 @@ TEST_F(TForm1Test, OneRunFillsTheTableAndHundredPointsPerChart) {
     ui.Button1->click();
 
     for (int row = 1; row <= 100; ++row)
-        EXPECT_EQ(form.CellText(0, row), QString::number(10 * row));
-    EXPECT_EQ(form.CellText(1, 1), QStringLiteral("1.09375"));
-    EXPECT_EQ(form.CellText(3, 1), QStringLiteral("0"));
-    EXPECT_EQ(form.CellText(0, 0), QStringLiteral("温度 T [K]"));
-    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(form.CellText(TColumn::Temperature, row), QString::number(10 * row));
+    EXPECT_EQ(form.CellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
+    EXPECT_EQ(form.CellText(TColumn::Holes, 1), QStringLiteral("0"));
+    EXPECT_EQ(form.CellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    for (TColumn column : kAllColumns)
         EXPECT_TRUE(form.CellText(column, 101).isEmpty());
 
-    for (int s = 1; s <= 3; ++s) {
+    for (TSeries s : kAllSeries) {
         const auto& points = form.Chart(s).Model().Points();
         ASSERT_EQ(points.size(), 100u);
         EXPECT_EQ(points.front().x, 1.0);
         EXPECT_EQ(points.back().x, 100.0);
     }
     // The hole chart keeps 10 K's zero but cannot draw it on a log axis.
-    EXPECT_EQ(form.Chart(2).Model().Points().back().y, 0.0);
-    EXPECT_EQ(form.Chart(2).Series()->count(), 99);
-    EXPECT_EQ(form.Chart(1).Series()->count(), 100);
-    EXPECT_EQ(form.Chart(3).Series()->count(), 100);
+    EXPECT_EQ(form.Chart(TSeries::Holes).Model().Points().back().y, 0.0);
+    EXPECT_EQ(form.Chart(TSeries::Holes).Series()->count(), 99);
+    EXPECT_EQ(form.Chart(TSeries::Electrons).Series()->count(), 100);
+    EXPECT_EQ(form.Chart(TSeries::FermiLevel).Series()->count(), 100);
 }
 
 TEST_F(TForm1Test, SecondRunAddsAnotherHundredPointsAndOverwritesTheTable) {
@@ -91,20 +82,14 @@ TEST_F(TForm1Test, SecondRunAddsAnotherHundredPointsAndOverwritesTheTable) {
     ui.Edit2->setText(QStringLiteral("1e15"));
     ui.Button1->click();
 
-    for (int s = 1; s <= 3; ++s)
+    for (TSeries s : kAllSeries)
         EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
-    EXPECT_EQ(form.Chart(1).Series()->count(), 200);
+    EXPECT_EQ(form.Chart(TSeries::Electrons).Series()->count(), 200);
 
     TForm1 fresh;
     fresh.Controls().Edit2->setText(QStringLiteral("1e15"));
     fresh.Controls().Button1->click();
-    EXPECT_EQ(AllCells(), [&] {
-        QStringList texts;
-        for (int column = 0; column < 4; ++column)
-            for (int row = 0; row < 102; ++row)
-                texts << fresh.CellText(column, row);
-        return texts;
-    }());
+    EXPECT_EQ(AllCells(), TableTexts(fresh));
 }
 
 struct BadFieldCase {
@@ -115,6 +100,8 @@ struct BadFieldCase {
     const char* edit4;
     const char* message;
 };
+
+void PrintTo(const BadFieldCase& c, std::ostream* out) { *out << c.name; }
 
 class TForm1BadField : public TForm1Test, public ::testing::WithParamInterface<BadFieldCase> {};
 
@@ -136,7 +123,7 @@ TEST_P(TForm1BadField, ReportsTheFirstBadFieldAndChangesNothing) {
     EXPECT_TRUE(driver.AllStepsRan());
     EXPECT_EQ(shown, QString::fromUtf8(c.message));
     EXPECT_EQ(AllCells(), before);
-    for (int s = 1; s <= 3; ++s)
+    for (TSeries s : kAllSeries)
         EXPECT_EQ(form.Chart(s).Model().Count(), 100u);
 }
 
@@ -149,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm", "'1e10 cm' は浮動小数点数ではありません"},
         BadFieldCase{"Japanese", "３９", "1e16", "45", "1e10", "'３９' は浮動小数点数ではありません"},
         BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10", "'1e400' は浮動小数点数ではありません"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TForm1Test, EveryWayOfClosingClosesTheWindow) {
     form.show();

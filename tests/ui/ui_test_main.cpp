@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "FontSubstitutions.h"
+#include "ui/FontSubstitutions.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

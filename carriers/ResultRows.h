@@ -1,0 +1,68 @@
+#pragma once
+
+// The shape of a result as the window shows it: one row of the result table
+// and one point on each of the three charts. A computation and a loaded file
+// both put their values on screen through this, so the two always agree.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+// The three charts, each with one series.
+enum class TSeries { Electrons, Holes, FermiLevel };
+inline constexpr std::array kAllSeries{TSeries::Electrons, TSeries::Holes, TSeries::FermiLevel};
+
+// The four columns of the result table, left to right.
+enum class TColumn { Temperature, FermiLevel, Electrons, Holes };
+inline constexpr std::array kAllColumns{TColumn::Temperature, TColumn::FermiLevel, TColumn::Electrons,
+                                        TColumn::Holes};
+
+inline constexpr std::size_t kSeriesCount = kAllSeries.size();
+inline constexpr std::size_t kColumnCount = kAllColumns.size();
+
+// Positions for arrays and for the table widget.
+constexpr std::size_t IndexOf(TSeries series) { return static_cast<std::size_t>(series); }
+constexpr int IndexOf(TColumn column) { return static_cast<int>(column); }
+
+// Short names for messages and test output.
+constexpr const char* NameOf(TSeries series) {
+    switch (series) {
+    case TSeries::Electrons: return "electrons";
+    case TSeries::Holes: return "holes";
+    case TSeries::FermiLevel: return "Fermi level";
+    }
+    return "?";
+}
+constexpr const char* NameOf(TColumn column) {
+    switch (column) {
+    case TColumn::Temperature: return "temperature";
+    case TColumn::FermiLevel: return "Fermi level";
+    case TColumn::Electrons: return "electrons";
+    case TColumn::Holes: return "holes";
+    }
+    return "?";
+}
+
+// Where a computed quantity's column shows up as a chart (the temperature
+// column has no chart of its own).
+constexpr TSeries SeriesOf(TColumn column) {
+    switch (column) {
+    case TColumn::Electrons: return TSeries::Electrons;
+    case TColumn::Holes: return TSeries::Holes;
+    default: return TSeries::FermiLevel;
+    }
+}
+
+// Where rows and points go. The main window implements this over its
+// widgets; tests and the command line keep them in memory.
+class TResultRowSink {
+public:
+    virtual ~TResultRowSink() = default;
+    virtual void AppendPoint(TSeries series, double x, double y) = 0;
+    virtual void WriteCell(TColumn column, int row, const std::string& text) = 0;
+};
+
+// One table row and its three chart points. A computation and a loaded file
+// differ only in how the temperature is written, so that text comes ready.
+void ShowResultRow(TResultRowSink& sink, int row, double x, const std::string& temperatureText, double Ef,
+                   double n, double p, char decimalSeparator);

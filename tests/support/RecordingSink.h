@@ -1,0 +1,41 @@
+#pragma once
+
+// A result-row sink that keeps everything it is sent, for tests of the
+// sweep and of loading.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "carriers/ResultRows.h"
+
+struct TRecordedPoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const TRecordedPoint&, const TRecordedPoint&) = default;
+};
+
+class TRecordingSink final : public TResultRowSink {
+public:
+    void AppendPoint(TSeries series, double x, double y) override { series_[series].push_back({x, y}); }
+    void WriteCell(TColumn column, int row, const std::string& text) override {
+        cells_[{column, row}] = text;
+        ++cellWrites_;
+    }
+
+    const std::vector<TRecordedPoint>& Series(TSeries series) { return series_[series]; }
+    // The last text written to the cell, empty if none was.
+    std::string Cell(TColumn column, int row) const {
+        const auto found = cells_.find({column, row});
+        return found == cells_.end() ? std::string() : found->second;
+    }
+    bool WasWritten(TColumn column, int row) const { return cells_.count({column, row}) != 0; }
+    std::size_t DistinctCells() const { return cells_.size(); }
+    int CellWrites() const { return cellWrites_; }
+
+private:
+    std::map<TSeries, std::vector<TRecordedPoint>> series_;
+    std::map<std::pair<TColumn, int>, std::string> cells_;
+    int cellWrites_ = 0;
+};

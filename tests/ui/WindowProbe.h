@@ -1,0 +1,93 @@
+#pragma once
+
+// What the window tests look at: the main window's results as plain lists
+// to compare before and after, files as bytes, and the boxes a handler
+// shows. One copy for every test file.
+
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QFile>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <cmath>
+#include <functional>
+
+#include "ModalDriver.h"
+#include "carriers/ResultRows.h"
+#include "ui/LineChart.h"
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+// The texts the user is shown, written out here rather than taken from the
+// program so that a changed text fails a test.
+inline const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
+inline const QString kWriteFailed = QStringLiteral("ファイルの書き込みに失敗しました。");
+inline const QString kReadFailed = QStringLiteral("ファイルの読み込みに失敗しました。");
+
+// Every cell of the result table, row by row (row * 4 + column).
+inline QStringList TableTexts(const TForm1& form) {
+    QStringList texts;
+    for (int row = 0; row < form.Controls().StringGrid1->rowCount(); ++row)
+        for (TColumn column : kAllColumns)
+            texts << form.CellText(column, row);
+    return texts;
+}
+
+// Everything the window shows of its results: the table, and per chart the
+// model's points, the drawn points and the axis ranges.
+inline QStringList Snapshot(const TForm1& form) {
+    QStringList texts = TableTexts(form);
+    for (TSeries s : kAllSeries) {
+        const TLineChart& chart = form.Chart(s);
+        for (const TChartPoint& p : chart.Model().Points())
+            texts << QString::number(p.x, 'g', 17) + QLatin1Char(',') + QString::number(p.y, 'g', 17);
+        texts << QString::number(chart.Series()->count()) << QString::number(chart.AxisX()->min(), 'g', 17)
+              << QString::number(chart.AxisX()->max(), 'g', 17) << QString::number(chart.AxisY()->min(), 'g', 17)
+              << QString::number(chart.AxisY()->max(), 'g', 17);
+    }
+    return texts;
+}
+
+// The charts draw what they can of any values: the view holds exactly the
+// drawable points, the axes stay finite, and painting does not fail.
+inline void ExpectChartsDrawable(const TForm1& form) {
+    for (TSeries s : kAllSeries) {
+        const TLineChart& chart = form.Chart(s);
+        SCOPED_TRACE(NameOf(s));
+        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), VisiblePoints(chart.Model(), chart.Scale()).size());
+        for (const QValueAxis* axis : {chart.AxisX(), chart.AxisY()}) {
+            EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
+            EXPECT_LE(axis->min(), axis->max());
+        }
+    }
+    for (QChartView* view : {form.Controls().Chart1, form.Controls().Chart2, form.Controls().Chart3})
+        EXPECT_FALSE(view->grab().isNull());
+}
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Runs action and answers any box it opens, returning the box's text (empty
+// when none appeared). A box nobody expected fails the test instead of
+// hanging it.
+inline QString BoxShownBy(const std::function<void()>& action) {
+    ModalDriver driver;
+    QString text;
+    driver.ThenCloseMessageBox(&text);
+    driver.Run(action);
+    return text;
+}

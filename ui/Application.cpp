@@ -1,0 +1,22 @@
+#include "ui/Application.h"
+
+#include "platform/ProjectInfo.h"
+#include "ui/ExceptionDisplay.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+}
+
+QIcon KelvaraIcon() {
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
