@@ -2,8 +2,8 @@
 
 #include "platform/NumberText.h"
 
-void ShowResultRow(TResultRowSink& sink, int row, double x, const std::string& temperatureText, double Ef,
-                   double n, double p, char decimalSeparator) {
+void ShowResultRow(TResultRowSink& sink, int row, double x, const std::string& temperatureText, double Ef, double n,
+                   double p, char decimalSeparator) {
     sink.AppendPoint(TSeries::Electrons, x, n);
     sink.AppendPoint(TSeries::Holes, x, p);
     sink.AppendPoint(TSeries::FermiLevel, x, Ef);

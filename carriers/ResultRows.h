@@ -14,8 +14,7 @@ inline constexpr std::array kAllSeries{TSeries::Electrons, TSeries::Holes, TSeri
 
 // The four columns of the result table, left to right.
 enum class TColumn { Temperature, FermiLevel, Electrons, Holes };
-inline constexpr std::array kAllColumns{TColumn::Temperature, TColumn::FermiLevel, TColumn::Electrons,
-                                        TColumn::Holes};
+inline constexpr std::array kAllColumns{TColumn::Temperature, TColumn::FermiLevel, TColumn::Electrons, TColumn::Holes};
 
 inline constexpr std::size_t kSeriesCount = kAllSeries.size();
 inline constexpr std::size_t kColumnCount = kAllColumns.size();
@@ -64,5 +63,5 @@ public:
 
 // One table row and its three chart points. A computation and a loaded file
 // differ only in how the temperature is written, so that text comes ready.
-void ShowResultRow(TResultRowSink& sink, int row, double x, const std::string& temperatureText, double Ef,
-                   double n, double p, char decimalSeparator);
+void ShowResultRow(TResultRowSink& sink, int row, double x, const std::string& temperatureText, double Ef, double n,
+                   double p, char decimalSeparator);

@@ -11,16 +11,13 @@
 // the locale's decimal comma behind our back.
 
 EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません")
-{
-}
+    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません") {}
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string NonFiniteText(double value)
-{
+std::string NonFiniteText(double value) {
     if (std::isnan(value))
         return "NAN";
     return value < 0 ? "-INF" : "INF";
@@ -28,8 +25,7 @@ std::string NonFiniteText(double value)
 
 } // namespace
 
-std::string FormatGeneralNumber(double value, char decimalSeparator)
-{
+std::string FormatGeneralNumber(double value, char decimalSeparator) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
     if (value == 0)
@@ -39,9 +35,8 @@ std::string FormatGeneralNumber(double value, char decimalSeparator)
     // exponent that belongs to them (9.99…95 has already become 1e+N here,
     // which is why the notation is chosen after rounding).
     char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 14);
-    const char *ePos = buf + 16; // 1 digit, '.', 14 digits
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const char* ePos = buf + 16; // 1 digit, '.', 14 digits
     int exponent = 0;
     std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), res.ptr, exponent);
 
@@ -87,8 +82,7 @@ std::string FormatGeneralNumber(double value, char decimalSeparator)
     return out;
 }
 
-std::string FormatWholeNumber(double value)
-{
+std::string FormatWholeNumber(double value) {
     if (!std::isfinite(value))
         return NonFiniteText(value);
     const double whole = std::round(value); // halves go away from zero
@@ -101,8 +95,7 @@ std::string FormatWholeNumber(double value)
     return std::string(buf, res.ptr);
 }
 
-double ParseNumber(std::string_view text, char decimalSeparator)
-{
+double ParseNumber(std::string_view text, char decimalSeparator) {
     const auto fail = [&] { return EConvertError(text); };
 
     std::size_t begin = 0;
@@ -179,8 +172,8 @@ double ParseNumber(std::string_view text, char decimalSeparator)
         throw fail();
 
     double value = 0;
-    const char *first = normalised.data();
-    const char *last = first + normalised.size();
+    const char* first = normalised.data();
+    const char* last = first + normalised.size();
     const auto res = std::from_chars(first, last, value);
     if (res.ptr != last)
         throw fail();
@@ -188,8 +181,7 @@ double ParseNumber(std::string_view text, char decimalSeparator)
         // libstdc++ says "out of range" for both ends and leaves the value
         // untouched, so the decimal exponent of the first significant digit
         // decides: below 1 it underflowed, at or above 1 it overflowed.
-        const long long magnitude = integerDigits > 0 ? integerDigits - 1
-                                                      : -leadingFractionZeros - 1;
+        const long long magnitude = integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1;
         if (magnitude + exponent < 0)
             return negative ? -0.0 : 0.0;
         throw fail();

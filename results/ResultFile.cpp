@@ -16,11 +16,9 @@ constexpr std::string_view kFieldGap = "       "; // seven spaces, as older file
 // std::to_chars is used rather than printf or a stream because the program
 // runs under the user's locale (setlocale(LC_ALL, "")): a German user would
 // otherwise write "1,09375" and produce files nobody else can read.
-void AppendNumber(std::string& text, double value)
-{
+void AppendNumber(std::string& text, double value) {
     char buffer[32]; // "%g" at precision 6 needs at most 13: "-1.23457e-308"
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     text.append(buffer, result.ptr);
 }
 
@@ -48,13 +46,11 @@ private:
 class TStreamSource {
 public:
     explicit TStreamSource(std::streambuf* buffer) : buffer_(buffer) {}
-    int Peek()
-    {
+    int Peek() {
         if (buffer_ == nullptr)
             return kEnd;
         const auto c = buffer_->sgetc();
-        return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()) ? kEnd
-                                                                                                : c;
+        return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()) ? kEnd : c;
     }
     void Next() { buffer_->sbumpc(); }
 
@@ -62,10 +58,7 @@ private:
     std::streambuf* buffer_;
 };
 
-bool IsSpace(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
@@ -94,8 +87,7 @@ constexpr long long kUnderflowMagnitude = -330; // < 1e-331, rounds to zero
 // values beyond the double range; values below it become a signed zero.
 // value is assigned only on success.
 template <class Source>
-bool ExtractNumber(Source& source, double& value)
-{
+bool ExtractNumber(Source& source, double& value) {
     int c = source.Peek();
     while (IsSpace(c)) {
         source.Next();
@@ -203,8 +195,7 @@ bool ExtractNumber(Source& source, double& value)
 // Fills every record: the four variables keep their last values once
 // extraction has stopped, and nothing is read past the last number needed.
 template <class Source>
-TLoadedResults ReadRecords(Source& source)
-{
+TLoadedResults ReadRecords(Source& source) {
     TLoadedResults loaded;
     TResultRecord current;
     bool extracting = true;
@@ -224,8 +215,7 @@ TLoadedResults ReadRecords(Source& source)
 
 } // namespace
 
-std::string FormatResultRecords(const std::vector<TResultRecord>& records)
-{
+std::string FormatResultRecords(const std::vector<TResultRecord>& records) {
     std::string text;
     text.reserve(records.size() * 64);
     for (const TResultRecord& record : records) {
@@ -241,22 +231,19 @@ std::string FormatResultRecords(const std::vector<TResultRecord>& records)
     return text;
 }
 
-void WriteResultRecords(std::ostream& out, const std::vector<TResultRecord>& records)
-{
+void WriteResultRecords(std::ostream& out, const std::vector<TResultRecord>& records) {
     // Unformatted output: the stream's locale must not touch the bytes.
     const std::string text = FormatResultRecords(records);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-TLoadedResults ReadResultRecords(std::istream& in)
-{
+TLoadedResults ReadResultRecords(std::istream& in) {
     // A stream that has already failed yields nothing, as ">>" would.
     TStreamSource source(in.good() ? in.rdbuf() : nullptr);
     return ReadRecords(source);
 }
 
-TLoadedResults ReadResultRecords(std::string_view text)
-{
+TLoadedResults ReadResultRecords(std::string_view text) {
     TTextSource source(text);
     return ReadRecords(source);
 }

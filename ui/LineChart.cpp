@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/ChartFactory.h"
 #include "ui/AxisRanges.h"
+#include "ui/ChartFactory.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ QVector<QPointF> VisiblePoints(const TSeriesModel& model, TAxisScale scale) {
 
 QString DecadeLabel(int exponent, QChar decimalSeparator) {
     return QLatin1Char('1') + decimalSeparator + QLatin1String("0e")
-         + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(exponent));
+           + (exponent < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(exponent));
 }
 
 TLineChart::TLineChart(QChartView* view, const QString& title, const QString& yTitle, TAxisScale scale,

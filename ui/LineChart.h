@@ -5,9 +5,9 @@
 // go (QLineSeries::replace), never point by point: appending to a series
 // that sits on a chart redraws it each time and gets quadratically slow.
 
+#include <QPointF>
 #include <QString>
 #include <QVector>
-#include <QPointF>
 
 #include "ui/SeriesModel.h"
 

@@ -9,9 +9,7 @@ class QWidget;
 void ShowMessageBox(QMessageBox::Icon icon, QWidget* parent, const QString& text);
 
 // A plain message with an OK button, modal over parent.
-inline void ShowMessage(QWidget* parent, const QString& text) {
-    ShowMessageBox(QMessageBox::NoIcon, parent, text);
-}
+inline void ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(QMessageBox::NoIcon, parent, text); }
 
 // The title of the program's message and error boxes.
 inline const QString kProgramTitle = QStringLiteral("Kelvara");

@@ -10,12 +10,12 @@
 #include <fstream>
 
 #include "carriers/TemperatureSweep.h"
-#include "ui/ExceptionDisplay.h"
-#include "ui/MessageDialogs.h"
 #include "platform/NumberText.h"
 #include "results/ResultFile.h"
-#include "ui/SystemLocale.h"
 #include "results/TableRecords.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/MessageDialogs.h"
+#include "ui/SystemLocale.h"
 #include "ui/WidgetOutput.h"
 
 namespace {
@@ -74,15 +74,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     const char separator = SystemDecimalSeparator();
     // The electron chart's title has a second, empty line: that is how it
     // was designed, and it sets its plot a line lower than the other two.
-    charts_[IndexOf(TSeries::Electrons)] = std::make_unique<TLineChart>(
-        ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"), QStringLiteral("n [cm<sup>-3</sup>]"),
-        TAxisScale::Logarithmic, separator);
-    charts_[IndexOf(TSeries::Holes)] = std::make_unique<TLineChart>(
-        ui->Chart2, QStringLiteral("正孔濃度の温度依存性"), QStringLiteral("p [cm<sup>-3</sup>]"),
-        TAxisScale::Logarithmic, separator);
-    charts_[IndexOf(TSeries::FermiLevel)] = std::make_unique<TLineChart>(
-        ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"), TAxisScale::Linear,
-        separator);
+    charts_[IndexOf(TSeries::Electrons)] =
+        std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
+                                     QStringLiteral("n [cm<sup>-3</sup>]"), TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::Holes)] =
+        std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
+                                     QStringLiteral("p [cm<sup>-3</sup>]"), TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::FermiLevel)] =
+        std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"),
+                                     TAxisScale::Linear, separator);
 
     SaveDialog1 = CreateSaveDialog(this);
     OpenDialog1 = CreateOpenDialog(this);
@@ -162,9 +162,9 @@ void TForm1::Open1Click() {
 bool TForm1::saveFile(const QString& path) {
     // Every cell is converted before the file is touched: a cell that is not
     // a number ("INF") raises here and no file is created or changed.
-    const std::vector<TResultRecord> records = RecordsFromTable(
-        [this](TColumn column, int row) { return CellText(column, row).toStdString(); },
-        ui->StringGrid1->rowCount(), SystemDecimalSeparator());
+    const std::vector<TResultRecord> records =
+        RecordsFromTable([this](TColumn column, int row) { return CellText(column, row).toStdString(); },
+                         ui->StringGrid1->rowCount(), SystemDecimalSeparator());
 
     // QSaveFile writes beside the target and renames over it on commit, so
     // a failed write never leaves a half-written file in place of a good one.
@@ -216,6 +216,4 @@ void TForm1::N1Click() {
         aboutBox_->exec();
 }
 
-void TForm1::N2Click() {
-    close();
-}
+void TForm1::N2Click() { close(); }

@@ -6,9 +6,7 @@
 
 TWidgetOutput::TWidgetOutput(QTableWidget& grid, const TCharts& charts) : grid_(grid), charts_(charts) {}
 
-void TWidgetOutput::AppendPoint(TSeries series, double x, double y) {
-    charts_[IndexOf(series)]->Append(x, y);
-}
+void TWidgetOutput::AppendPoint(TSeries series, double x, double y) { charts_[IndexOf(series)]->Append(x, y); }
 
 void TWidgetOutput::WriteCell(TColumn column, int row, const std::string& text) {
     const QString value = QString::fromStdString(text);

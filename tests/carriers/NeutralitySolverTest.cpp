@@ -11,9 +11,7 @@ namespace {
 const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
 const TDopingInput kSwapped = MakeDopingInput(39.0, 1e10, 45.0, 1e16);
 
-double Residual(const TCarrierPoint& p) {
-    return ((p.n + p.N_Aminus) - p.p) - p.N_Dplus;
-}
+double Residual(const TCarrierPoint& p) { return ((p.n + p.N_Aminus) - p.p) - p.N_Dplus; }
 
 TEST(MakeDopingInput, PlacesTheLevelsFromTheBandEdges) {
     EXPECT_DOUBLE_EQ(kStartup.Ed, 1.12 - 0.039);
@@ -78,9 +76,7 @@ struct SolverCase {
 
 void PrintTo(const SolverCase& c, std::ostream* out) { *out << c.name; }
 
-std::string CaseName(const ::testing::TestParamInfo<SolverCase>& info) {
-    return info.param.name;
-}
+std::string CaseName(const ::testing::TestParamInfo<SolverCase>& info) { return info.param.name; }
 
 class FirstMidpoint : public ::testing::TestWithParam<SolverCase> {};
 
@@ -92,13 +88,12 @@ TEST_P(FirstMidpoint, IsTheCentreOfTheGap) {
     EXPECT_EQ(point.Ef, 0.56);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SolveNeutrality, FirstMidpoint,
-    ::testing::Values(SolverCase{"Undoped", MakeDopingInput(0, 0, 0, 0), 300.0},
-                      SolverCase{"UndopedCold", MakeDopingInput(39, 0, 45, 0), 10.0},
-                      SolverCase{"Compensated", MakeDopingInput(39, 1e9, 45, 1e9), 300.0},
-                      SolverCase{"NegativeEnergies", MakeDopingInput(-5, 1e3, -7, 1e3), 50.0}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(SolveNeutrality, FirstMidpoint,
+                         ::testing::Values(SolverCase{"Undoped", MakeDopingInput(0, 0, 0, 0), 300.0},
+                                           SolverCase{"UndopedCold", MakeDopingInput(39, 0, 45, 0), 10.0},
+                                           SolverCase{"Compensated", MakeDopingInput(39, 1e9, 45, 1e9), 300.0},
+                                           SolverCase{"NegativeEnergies", MakeDopingInput(-5, 1e3, -7, 1e3), 50.0}),
+                         CaseName);
 
 class UnreachableNeutrality : public ::testing::TestWithParam<SolverCase> {};
 

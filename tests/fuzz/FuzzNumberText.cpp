@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -159,8 +159,8 @@ void CheckTableTextShape(const std::string& shown, char separator, double value,
 
 // The largest doubles show as a text just beyond the range; documented.
 bool IsTopOfRangeText(const std::string& text) {
-    return text == "1.79769313486232E308" || text == "-1.79769313486232E308"
-        || text == "1,79769313486232E308" || text == "-1,79769313486232E308";
+    return text == "1.79769313486232E308" || text == "-1.79769313486232E308" || text == "1,79769313486232E308"
+           || text == "-1,79769313486232E308";
 }
 
 void CheckTextsOf(double value, char separator) {

@@ -82,9 +82,7 @@ TLoadedResults ReadWithStreamExtraction(std::istream& in) {
     return loaded;
 }
 
-std::streamoff PositionOf(std::istream& in) {
-    return in.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-}
+std::streamoff PositionOf(std::istream& in) { return in.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in); }
 
 } // namespace
 

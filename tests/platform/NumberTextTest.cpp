@@ -20,16 +20,14 @@ const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kMax = std::numeric_limits<double>::max();
 
-std::string ExpectedMessage(std::string_view text)
-{
+std::string ExpectedMessage(std::string_view text) {
     return "'" + std::string(text) + "' は浮動小数点数ではありません";
 }
 
 // The reference for "rounded to 15 significant digits" comes from the C
 // library, a different implementation from the one under test. Tests run in
 // the "C" locale unless a test changes it (and that test puts it back).
-double RoundedTo15Digits(double v)
-{
+double RoundedTo15Digits(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", v);
     return std::strtod(buf, nullptr);
@@ -40,11 +38,10 @@ double RoundedTo15Digits(double v)
 struct FormatCase {
     double value;
     char separator;
-    const char *expected;
+    const char* expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const FormatCase &c)
-{
+std::ostream& operator<<(std::ostream& os, const FormatCase& c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", c.value);
     return os << buf << " sep '" << c.separator << "' -> \"" << c.expected << '"';
@@ -52,67 +49,48 @@ std::ostream &operator<<(std::ostream &os, const FormatCase &c)
 
 class FormatGeneralNumberTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatGeneralNumberTest, ProducesTableText)
-{
-    const FormatCase &c = GetParam();
+TEST_P(FormatGeneralNumberTest, ProducesTableText) {
+    const FormatCase& c = GetParam();
     EXPECT_EQ(FormatGeneralNumber(c.value, c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatGeneralNumberTest,
-    testing::Values(
-        // Scientific above the fixed range; the exponent has no '+' and no
-        // leading zeros.
-        FormatCase{1e16, '.', "1E16"},
-        FormatCase{-1e16, '.', "-1E16"},
-        FormatCase{1e15, '.', "1E15"},
-        FormatCase{1234567890123456.0, '.', "1.23456789012346E15"},
-        FormatCase{1.23456789012346e17, '.', "1.23456789012346E17"},
-        FormatCase{123456789012345678.0, '.', "1.23456789012346E17"},
-        FormatCase{1e300, '.', "1E300"},
-        FormatCase{kMax, '.', "1.79769313486232E308"},
-        // Scientific below it, with a '-' exponent.
-        FormatCase{2.5e-7, '.', "2.5E-7"},
-        FormatCase{1e-5, '.', "1E-5"},
-        FormatCase{9.99999999999999e-5, '.', "9.99999999999999E-5"},
-        FormatCase{1e-300, '.', "1E-300"},
-        FormatCase{5e-324, '.', "4.94065645841247E-324"},
-        // Fixed notation, trailing zeros and a bare separator dropped.
-        FormatCase{0.0001, '.', "0.0001"},
-        FormatCase{0.00012345, '.', "0.00012345"},
-        FormatCase{10, '.', "10"},
-        FormatCase{1000, '.', "1000"},
-        FormatCase{0.5, '.', "0.5"},
-        FormatCase{-3.5e-2, '.', "-0.035"},
-        FormatCase{1.08375, '.', "1.08375"},
-        FormatCase{123.456, '.', "123.456"},
-        FormatCase{123456789012345.0, '.', "123456789012345"},
-        // Rounding to 15 digits happens first, and may move the notation.
-        FormatCase{0.1 + 0.2, '.', "0.3"},
-        FormatCase{999999999999999.4, '.', "999999999999999"},
-        FormatCase{999999999999999.9, '.', "1E15"},
-        FormatCase{0.00009999999999999999, '.', "0.0001"},
-        FormatCase{2.0 / 3.0, '.', "0.666666666666667"},
-        // Zero, signed zero and the non-finite values.
-        FormatCase{0.0, '.', "0"},
-        FormatCase{-0.0, '.', "0"},
-        FormatCase{kInf, '.', "INF"},
-        FormatCase{-kInf, '.', "-INF"},
-        FormatCase{kNaN, '.', "NAN"},
-        // The separator is used in both notations.
-        FormatCase{1705.25, ',', "1705,25"},
-        FormatCase{-0.035, ',', "-0,035"},
-        FormatCase{2.5e-7, ',', "2,5E-7"},
-        FormatCase{1e16, ',', "1E16"},
-        FormatCase{10, ',', "10"}));
+INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralNumberTest,
+                         testing::Values(
+                             // Scientific above the fixed range; the exponent has no '+' and no
+                             // leading zeros.
+                             FormatCase{1e16, '.', "1E16"}, FormatCase{-1e16, '.', "-1E16"},
+                             FormatCase{1e15, '.', "1E15"}, FormatCase{1234567890123456.0, '.', "1.23456789012346E15"},
+                             FormatCase{1.23456789012346e17, '.', "1.23456789012346E17"},
+                             FormatCase{123456789012345678.0, '.', "1.23456789012346E17"},
+                             FormatCase{1e300, '.', "1E300"}, FormatCase{kMax, '.', "1.79769313486232E308"},
+                             // Scientific below it, with a '-' exponent.
+                             FormatCase{2.5e-7, '.', "2.5E-7"}, FormatCase{1e-5, '.', "1E-5"},
+                             FormatCase{9.99999999999999e-5, '.', "9.99999999999999E-5"},
+                             FormatCase{1e-300, '.', "1E-300"}, FormatCase{5e-324, '.', "4.94065645841247E-324"},
+                             // Fixed notation, trailing zeros and a bare separator dropped.
+                             FormatCase{0.0001, '.', "0.0001"}, FormatCase{0.00012345, '.', "0.00012345"},
+                             FormatCase{10, '.', "10"}, FormatCase{1000, '.', "1000"}, FormatCase{0.5, '.', "0.5"},
+                             FormatCase{-3.5e-2, '.', "-0.035"}, FormatCase{1.08375, '.', "1.08375"},
+                             FormatCase{123.456, '.', "123.456"}, FormatCase{123456789012345.0, '.', "123456789012345"},
+                             // Rounding to 15 digits happens first, and may move the notation.
+                             FormatCase{0.1 + 0.2, '.', "0.3"}, FormatCase{999999999999999.4, '.', "999999999999999"},
+                             FormatCase{999999999999999.9, '.', "1E15"},
+                             FormatCase{0.00009999999999999999, '.', "0.0001"},
+                             FormatCase{2.0 / 3.0, '.', "0.666666666666667"},
+                             // Zero, signed zero and the non-finite values.
+                             FormatCase{0.0, '.', "0"}, FormatCase{-0.0, '.', "0"}, FormatCase{kInf, '.', "INF"},
+                             FormatCase{-kInf, '.', "-INF"}, FormatCase{kNaN, '.', "NAN"},
+                             // The separator is used in both notations.
+                             FormatCase{1705.25, ',', "1705,25"}, FormatCase{-0.035, ',', "-0,035"},
+                             FormatCase{2.5e-7, ',', "2,5E-7"}, FormatCase{1e16, ',', "1E16"},
+                             FormatCase{10, ',', "10"}));
 
 struct WholeCase {
     double value;
-    const char *expected;
+    const char* expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const WholeCase &c)
-{
+std::ostream& operator<<(std::ostream& os, const WholeCase& c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", c.value);
     return os << buf << " -> \"" << c.expected << '"';
@@ -120,28 +98,23 @@ std::ostream &operator<<(std::ostream &os, const WholeCase &c)
 
 class FormatWholeNumberTest : public testing::TestWithParam<WholeCase> {};
 
-TEST_P(FormatWholeNumberTest, RoundsHalfAwayFromZero)
-{
-    const WholeCase &c = GetParam();
+TEST_P(FormatWholeNumberTest, RoundsHalfAwayFromZero) {
+    const WholeCase& c = GetParam();
     EXPECT_EQ(FormatWholeNumber(c.value), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatWholeNumberTest,
-    testing::Values(WholeCase{10, "10"}, WholeCase{1000, "1000"}, WholeCase{9.6, "10"},
-                    WholeCase{-9.6, "-10"}, WholeCase{0, "0"}, WholeCase{-0.0, "0"},
-                    WholeCase{0.4, "0"}, WholeCase{-0.4, "0"}, WholeCase{0.5, "1"},
-                    WholeCase{-0.5, "-1"}, WholeCase{2.5, "3"}, WholeCase{-2.5, "-3"},
+    testing::Values(WholeCase{10, "10"}, WholeCase{1000, "1000"}, WholeCase{9.6, "10"}, WholeCase{-9.6, "-10"},
+                    WholeCase{0, "0"}, WholeCase{-0.0, "0"}, WholeCase{0.4, "0"}, WholeCase{-0.4, "0"},
+                    WholeCase{0.5, "1"}, WholeCase{-0.5, "-1"}, WholeCase{2.5, "3"}, WholeCase{-2.5, "-3"},
                     // Where "add a half and floor" goes wrong.
-                    WholeCase{0.49999999999999994, "0"},
-                    WholeCase{4503599627370495.5, "4503599627370496"},
+                    WholeCase{0.49999999999999994, "0"}, WholeCase{4503599627370495.5, "4503599627370496"},
                     // No scientific notation, ever: the exact integer.
-                    WholeCase{123456789012345678.0, "123456789012345680"},
-                    WholeCase{1e23, "99999999999999991611392"}, WholeCase{kInf, "INF"},
-                    WholeCase{-kInf, "-INF"}, WholeCase{kNaN, "NAN"}));
+                    WholeCase{123456789012345678.0, "123456789012345680"}, WholeCase{1e23, "99999999999999991611392"},
+                    WholeCase{kInf, "INF"}, WholeCase{-kInf, "-INF"}, WholeCase{kNaN, "NAN"}));
 
-TEST(FormatWholeNumberTest, HugeValuesKeepEveryDigit)
-{
+TEST(FormatWholeNumberTest, HugeValuesKeepEveryDigit) {
     for (const double v : {1e300, -1e300, kMax}) {
         char expected[400];
         std::snprintf(expected, sizeof expected, "%.0f", v);
@@ -152,65 +125,56 @@ TEST(FormatWholeNumberTest, HugeValuesKeepEveryDigit)
 // ------------------------------------------------------------------- parsing
 
 struct ParseCase {
-    const char *text;
+    const char* text;
     char separator;
     double expected;
 };
 
-std::ostream &operator<<(std::ostream &os, const ParseCase &c)
-{
+std::ostream& operator<<(std::ostream& os, const ParseCase& c) {
     return os << '"' << c.text << "\" sep '" << c.separator << '\'';
 }
 
 class ParseNumberAcceptsTest : public testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseNumberAcceptsTest, GivesTheValue)
-{
-    const ParseCase &c = GetParam();
+TEST_P(ParseNumberAcceptsTest, GivesTheValue) {
+    const ParseCase& c = GetParam();
     EXPECT_EQ(ParseNumber(c.text, c.separator), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ParseNumberAcceptsTest,
-    testing::Values(ParseCase{"1E16", '.', 1e16}, ParseCase{" 1e16 ", '.', 1e16},
-                    ParseCase{"   12", '.', 12}, ParseCase{"12   ", '.', 12},
-                    ParseCase{"-3.5e-2", '.', -0.035}, ParseCase{"2.5E-7", '.', 2.5e-7},
+    testing::Values(ParseCase{"1E16", '.', 1e16}, ParseCase{" 1e16 ", '.', 1e16}, ParseCase{"   12", '.', 12},
+                    ParseCase{"12   ", '.', 12}, ParseCase{"-3.5e-2", '.', -0.035}, ParseCase{"2.5E-7", '.', 2.5e-7},
                     ParseCase{"0.0001", '.', 0.0001}, ParseCase{"1E-5", '.', 1e-5},
-                    ParseCase{"1.23456789012346E17", '.', 1.23456789012346e17},
-                    ParseCase{"0", '.', 0}, ParseCase{"+7", '.', 7}, ParseCase{"-7", '.', -7},
-                    ParseCase{"007", '.', 7}, ParseCase{"1.", '.', 1},
-                    ParseCase{".5", '.', 0.5}, ParseCase{"-.5e+1", '.', -5},
-                    ParseCase{"1E0016", '.', 1e16}, ParseCase{"1e-0", '.', 1},
-                    ParseCase{"1,5", ',', 1.5}, ParseCase{" -1705,25E-2 ", ',', -17.0525},
-                    ParseCase{"5e-324", '.', 5e-324}, ParseCase{"3e-324", '.', 5e-324},
-                    ParseCase{"1.7976931348623157e308", '.', kMax},
+                    ParseCase{"1.23456789012346E17", '.', 1.23456789012346e17}, ParseCase{"0", '.', 0},
+                    ParseCase{"+7", '.', 7}, ParseCase{"-7", '.', -7}, ParseCase{"007", '.', 7},
+                    ParseCase{"1.", '.', 1}, ParseCase{".5", '.', 0.5}, ParseCase{"-.5e+1", '.', -5},
+                    ParseCase{"1E0016", '.', 1e16}, ParseCase{"1e-0", '.', 1}, ParseCase{"1,5", ',', 1.5},
+                    ParseCase{" -1705,25E-2 ", ',', -17.0525}, ParseCase{"5e-324", '.', 5e-324},
+                    ParseCase{"3e-324", '.', 5e-324}, ParseCase{"1.7976931348623157e308", '.', kMax},
                     // Below the smallest double: zero, not an error.
-                    ParseCase{"1e-400", '.', 0}, ParseCase{"2e-324", '.', 0},
-                    ParseCase{"0.0000001e-320", '.', 0},
-                    ParseCase{"1e-99999999999999999999999", '.', 0},
-                    ParseCase{"0e99999999999999999999999", '.', 0},
+                    ParseCase{"1e-400", '.', 0}, ParseCase{"2e-324", '.', 0}, ParseCase{"0.0000001e-320", '.', 0},
+                    ParseCase{"1e-99999999999999999999999", '.', 0}, ParseCase{"0e99999999999999999999999", '.', 0},
                     // Large digits but a small exponent on the whole.
                     ParseCase{"1000000e-400", '.', 0}));
 
 struct RejectCase {
-    const char *text;
+    const char* text;
     char separator;
 };
 
-std::ostream &operator<<(std::ostream &os, const RejectCase &c)
-{
+std::ostream& operator<<(std::ostream& os, const RejectCase& c) {
     return os << '"' << c.text << "\" sep '" << c.separator << '\'';
 }
 
 class ParseNumberRejectsTest : public testing::TestWithParam<RejectCase> {};
 
-TEST_P(ParseNumberRejectsTest, ThrowsWithTheOriginalText)
-{
-    const RejectCase &c = GetParam();
+TEST_P(ParseNumberRejectsTest, ThrowsWithTheOriginalText) {
+    const RejectCase& c = GetParam();
     try {
         const double v = ParseNumber(c.text, c.separator);
         ADD_FAILURE() << "accepted as " << v;
-    } catch (const EConvertError &e) {
+    } catch (const EConvertError& e) {
         EXPECT_EQ(e.what(), ExpectedMessage(c.text));
     }
 }
@@ -219,49 +183,41 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ParseNumberRejectsTest,
     testing::Values(
         // Nothing there.
-        RejectCase{"", '.'}, RejectCase{"   ", '.'}, RejectCase{".", '.'},
-        RejectCase{"-", '.'}, RejectCase{"+.", '.'}, RejectCase{"e5", '.'},
-        RejectCase{".e5", '.'},
+        RejectCase{"", '.'}, RejectCase{"   ", '.'}, RejectCase{".", '.'}, RejectCase{"-", '.'}, RejectCase{"+.", '.'},
+        RejectCase{"e5", '.'}, RejectCase{".e5", '.'},
         // Words and other notations that from_chars or strtod would take.
-        RejectCase{"abc", '.'}, RejectCase{"inf", '.'}, RejectCase{"INF", '.'},
-        RejectCase{"-INF", '.'}, RejectCase{"NAN", '.'}, RejectCase{"nan", '.'},
-        RejectCase{"0x10", '.'}, RejectCase{"1f", '.'}, RejectCase{"1d", '.'},
+        RejectCase{"abc", '.'}, RejectCase{"inf", '.'}, RejectCase{"INF", '.'}, RejectCase{"-INF", '.'},
+        RejectCase{"NAN", '.'}, RejectCase{"nan", '.'}, RejectCase{"0x10", '.'}, RejectCase{"1f", '.'},
+        RejectCase{"1d", '.'},
         // Broken signs, separators and exponents.
-        RejectCase{"--1", '.'}, RejectCase{"+-1", '.'}, RejectCase{"- 1", '.'},
-        RejectCase{"1-", '.'}, RejectCase{"1..2", '.'}, RejectCase{"1.2.3", '.'},
-        RejectCase{"1e", '.'}, RejectCase{"1e+", '.'}, RejectCase{"1e-", '.'},
-        RejectCase{"1e 5", '.'}, RejectCase{"1e5.0", '.'}, RejectCase{"1e5e5", '.'},
+        RejectCase{"--1", '.'}, RejectCase{"+-1", '.'}, RejectCase{"- 1", '.'}, RejectCase{"1-", '.'},
+        RejectCase{"1..2", '.'}, RejectCase{"1.2.3", '.'}, RejectCase{"1e", '.'}, RejectCase{"1e+", '.'},
+        RejectCase{"1e-", '.'}, RejectCase{"1e 5", '.'}, RejectCase{"1e5.0", '.'}, RejectCase{"1e5e5", '.'},
         RejectCase{"1e--5", '.'},
         // Only ASCII spaces, and only around the number.
-        RejectCase{"1 2", '.'}, RejectCase{"1 000", '.'}, RejectCase{"\t1", '.'},
-        RejectCase{"1\t", '.'}, RejectCase{"\n1", '.'}, RejectCase{"1\n", '.'},
+        RejectCase{"1 2", '.'}, RejectCase{"1 000", '.'}, RejectCase{"\t1", '.'}, RejectCase{"1\t", '.'},
+        RejectCase{"\n1", '.'}, RejectCase{"1\n", '.'},
         // Only the given separator, and no grouping.
-        RejectCase{"1.5", ','}, RejectCase{"1,5", '.'}, RejectCase{"1,000.5", '.'},
-        RejectCase{"1.000,5", ','}, RejectCase{"1_000", '.'},
-        RejectCase{"\xef\xbc\x91", '.'}, // a full-width digit one
+        RejectCase{"1.5", ','}, RejectCase{"1,5", '.'}, RejectCase{"1,000.5", '.'}, RejectCase{"1.000,5", ','},
+        RejectCase{"1_000", '.'}, RejectCase{"\xef\xbc\x91", '.'}, // a full-width digit one
         // Beyond the double range.
-        RejectCase{"1e400", '.'}, RejectCase{"-1e400", '.'},
-        RejectCase{"1.7976931348623159e308", '.'},
-        RejectCase{"1e99999999999999999999999", '.'},
-        RejectCase{"0.0000001e316", '.'}));
+        RejectCase{"1e400", '.'}, RejectCase{"-1e400", '.'}, RejectCase{"1.7976931348623159e308", '.'},
+        RejectCase{"1e99999999999999999999999", '.'}, RejectCase{"0.0000001e316", '.'}));
 
-TEST(ParseNumberTest, KeepsTheSignOfZero)
-{
+TEST(ParseNumberTest, KeepsTheSignOfZero) {
     struct {
-        const char *text;
+        const char* text;
         bool negative;
-    } const cases[] = {{"0", false}, {"-0", true}, {"-0.0e5", true},
-                       {"1e-400", false}, {"+1e-400", false}, {"-1e-400", true},
-                       {"-2e-324", true}};
-    for (const auto &c : cases) {
+    } const cases[] = {{"0", false},       {"-0", true},      {"-0.0e5", true}, {"1e-400", false},
+                       {"+1e-400", false}, {"-1e-400", true}, {"-2e-324", true}};
+    for (const auto& c : cases) {
         const double v = ParseNumber(c.text);
         EXPECT_EQ(v, 0.0) << c.text;
         EXPECT_EQ(std::signbit(v), c.negative) << c.text;
     }
 }
 
-TEST(ParseNumberTest, HandlesVeryLongTexts)
-{
+TEST(ParseNumberTest, HandlesVeryLongTexts) {
     const std::size_t n = 100000;
     const std::string zeros(n, '0');
     struct {
@@ -277,7 +233,7 @@ TEST(ParseNumberTest, HandlesVeryLongTexts)
         {"1e-" + std::string(n, '9'), 0},
         {std::string(n, ' ') + "5" + std::string(n, ' '), 5},
     };
-    for (const auto &c : accepted)
+    for (const auto& c : accepted)
         EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text.substr(0, 40) << "...";
 
     const std::string rejected[] = {
@@ -286,32 +242,38 @@ TEST(ParseNumberTest, HandlesVeryLongTexts)
         "1" + zeros + "x",
         zeros + "1e",
     };
-    for (const auto &text : rejected) {
+    for (const auto& text : rejected) {
         try {
             ParseNumber(text);
             ADD_FAILURE() << "accepted " << text.substr(0, 40) << "...";
-        } catch (const EConvertError &e) {
+        } catch (const EConvertError& e) {
             EXPECT_EQ(e.what(), ExpectedMessage(text));
         }
     }
 }
 
-TEST(EConvertErrorTest, QuotesTheTextUnchanged)
-{
+TEST(EConvertErrorTest, QuotesTheTextUnchanged) {
     EXPECT_STREQ(EConvertError("abc").what(), "'abc' は浮動小数点数ではありません");
     EXPECT_STREQ(EConvertError(" 1 2 ").what(), "' 1 2 ' は浮動小数点数ではありません");
     EXPECT_STREQ(EConvertError("").what(), "'' は浮動小数点数ではありません");
-    const std::runtime_error &base = EConvertError("x");
+    const std::runtime_error& base = EConvertError("x");
     EXPECT_STREQ(base.what(), "'x' は浮動小数点数ではありません");
 }
 
 // ---------------------------------------------------------------- round trip
 
-std::vector<double> RoundTripValues()
-{
-    std::vector<double> values = {1.0837, 1e16, 2.41102354234988e-260, 0.1 + 0.2, kMax,
-                                  -kMax, 5e-324, 2.2250738585072014e-308, 1.08375,
-                                  999999999999999.9, 0.00009999999999999999};
+std::vector<double> RoundTripValues() {
+    std::vector<double> values = {1.0837,
+                                  1e16,
+                                  2.41102354234988e-260,
+                                  0.1 + 0.2,
+                                  kMax,
+                                  -kMax,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  1.08375,
+                                  999999999999999.9,
+                                  0.00009999999999999999};
     for (int k = -300; k <= 300; ++k) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "1e%d", k);
@@ -329,8 +291,7 @@ std::vector<double> RoundTripValues()
     return values;
 }
 
-TEST(RoundTripTest, ParsingTheTableTextGivesTheValueRoundedTo15Digits)
-{
+TEST(RoundTripTest, ParsingTheTableTextGivesTheValueRoundedTo15Digits) {
     for (const double v : RoundTripValues()) {
         const double expected = RoundedTo15Digits(v);
         const std::string dot = FormatGeneralNumber(v, '.');
@@ -348,17 +309,32 @@ TEST(RoundTripTest, ParsingTheTableTextGivesTheValueRoundedTo15Digits)
     }
 }
 
-TEST(RoundTripTest, CanonicalTextsSurvive)
-{
-    const char *const texts[] = {"1E16", "-1E16", "2.5E-7", "0.0001", "1E-5", "0",
-                                 "1.23456789012346E17", "10", "1000", "0.5", "-0.035",
-                                 "1.08375", "0.3", "999999999999999", "1E15", "1E300",
-                                 "4.94065645841247E-324", "2.41102354234988E-260",
-                                 "1.79769313486231E308", "123456789012345", "0.000123456789012345"};
-    for (const char *text : texts) {
+TEST(RoundTripTest, CanonicalTextsSurvive) {
+    const char* const texts[] = {"1E16",
+                                 "-1E16",
+                                 "2.5E-7",
+                                 "0.0001",
+                                 "1E-5",
+                                 "0",
+                                 "1.23456789012346E17",
+                                 "10",
+                                 "1000",
+                                 "0.5",
+                                 "-0.035",
+                                 "1.08375",
+                                 "0.3",
+                                 "999999999999999",
+                                 "1E15",
+                                 "1E300",
+                                 "4.94065645841247E-324",
+                                 "2.41102354234988E-260",
+                                 "1.79769313486231E308",
+                                 "123456789012345",
+                                 "0.000123456789012345"};
+    for (const char* text : texts) {
         EXPECT_EQ(FormatGeneralNumber(ParseNumber(text)), text);
         std::string comma = text;
-        for (char &ch : comma)
+        for (char& ch : comma)
             if (ch == '.')
                 ch = ',';
         EXPECT_EQ(FormatGeneralNumber(ParseNumber(comma, ','), ','), comma);
@@ -367,12 +343,11 @@ TEST(RoundTripTest, CanonicalTextsSurvive)
 
 // -------------------------------------------------------------------- locale
 
-TEST(LocaleTest, UserLocaleDoesNotLeakIn)
-{
+TEST(LocaleTest, UserLocaleDoesNotLeakIn) {
     // A locale whose C library decimal point is a comma, as after Qt's
     // start-up in many countries.
-    const char *found = nullptr;
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+    const char* found = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
         if (std::setlocale(LC_ALL, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
             found = name;
             break;

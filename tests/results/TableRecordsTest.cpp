@@ -22,13 +22,11 @@ const Row kHeaders{"T [K]", "Ef [eV]", "n [cm^-3]", "p [cm^-3]"};
 // cells were asked for.
 class FakeTable {
 public:
-    explicit FakeTable(std::vector<Row> rowsAfterHeaders) : rows_{kHeaders}
-    {
+    explicit FakeTable(std::vector<Row> rowsAfterHeaders) : rows_{kHeaders} {
         rows_.insert(rows_.end(), rowsAfterHeaders.begin(), rowsAfterHeaders.end());
     }
 
-    TCellReader Reader()
-    {
+    TCellReader Reader() {
         return [this](TColumn column, int row) {
             readRows_.push_back(row);
             const auto r = static_cast<std::size_t>(row);
@@ -36,18 +34,14 @@ public:
         };
     }
 
-    bool WasRead(int row) const
-    {
-        return std::find(readRows_.begin(), readRows_.end(), row) != readRows_.end();
-    }
+    bool WasRead(int row) const { return std::find(readRows_.begin(), readRows_.end(), row) != readRows_.end(); }
 
 private:
     std::vector<Row> rows_;
     std::vector<int> readRows_;
 };
 
-std::vector<std::array<double, 4>> FieldsOf(const std::vector<TResultRecord>& records)
-{
+std::vector<std::array<double, 4>> FieldsOf(const std::vector<TResultRecord>& records) {
     std::vector<std::array<double, 4>> fields;
     for (const TResultRecord& r : records)
         fields.push_back({r.T, r.Ef, r.n, r.p});
@@ -56,8 +50,7 @@ std::vector<std::array<double, 4>> FieldsOf(const std::vector<TResultRecord>& re
 
 constexpr int kTableRows = kRecordsPerFile + 1;
 
-TEST(RecordsFromTable, TakesRowsUntilTheFirstEmptyFermiCell)
-{
+TEST(RecordsFromTable, TakesRowsUntilTheFirstEmptyFermiCell) {
     FakeTable table({{"10", "1.09375", "1705.25", "0"},
                      {"20", "-0.5", "1E16", "2.41102354234988E-260"},
                      {"30", "", "7", "8"},
@@ -65,24 +58,20 @@ TEST(RecordsFromTable, TakesRowsUntilTheFirstEmptyFermiCell)
     const std::vector<TResultRecord> records = RecordsFromTable(table.Reader(), kTableRows, '.');
 
     EXPECT_EQ(FieldsOf(records),
-              (std::vector<std::array<double, 4>>{{10, 1.09375, 1705.25, 0},
-                                                  {20, -0.5, 1e16, 2.41102354234988e-260}}));
+              (std::vector<std::array<double, 4>>{{10, 1.09375, 1705.25, 0}, {20, -0.5, 1e16, 2.41102354234988e-260}}));
     EXPECT_FALSE(table.WasRead(0)) << "the header row was read";
     EXPECT_FALSE(table.WasRead(4)) << "read on past the empty cell";
 }
 
-TEST(RecordsFromTable, StopsAtTheRowCount)
-{
+TEST(RecordsFromTable, StopsAtTheRowCount) {
     FakeTable table({{"10", "1", "2", "3"}, {"20", "4", "5", "6"}, {"30", "7", "8", "9"}});
     const std::vector<TResultRecord> records = RecordsFromTable(table.Reader(), 3, '.');
 
-    EXPECT_EQ(FieldsOf(records),
-              (std::vector<std::array<double, 4>>{{10, 1, 2, 3}, {20, 4, 5, 6}}));
+    EXPECT_EQ(FieldsOf(records), (std::vector<std::array<double, 4>>{{10, 1, 2, 3}, {20, 4, 5, 6}}));
     EXPECT_FALSE(table.WasRead(3));
 }
 
-TEST(RecordsFromTable, EmptyTableGivesNoRecords)
-{
+TEST(RecordsFromTable, EmptyTableGivesNoRecords) {
     FakeTable empty({});
     EXPECT_TRUE(RecordsFromTable(empty.Reader(), kTableRows, '.').empty());
 
@@ -91,8 +80,7 @@ TEST(RecordsFromTable, EmptyTableGivesNoRecords)
     EXPECT_FALSE(headersOnly.WasRead(1));
 }
 
-TEST(RecordsFromTable, CellsUseTheDecimalSeparator)
-{
+TEST(RecordsFromTable, CellsUseTheDecimalSeparator) {
     FakeTable table({{"10,5", "0,25", "1,5E16", "2"}});
     EXPECT_EQ(FieldsOf(RecordsFromTable(table.Reader(), kTableRows, ',')),
               (std::vector<std::array<double, 4>>{{10.5, 0.25, 1.5e16, 2}}));
@@ -110,8 +98,7 @@ void PrintTo(const BadCellCase& c, std::ostream* out) { *out << c.name; }
 
 class BadCell : public testing::TestWithParam<BadCellCase> {};
 
-TEST_P(BadCell, FirstBadCellFromTheRightIsReported)
-{
+TEST_P(BadCell, FirstBadCellFromTheRightIsReported) {
     const BadCellCase& c = GetParam();
     Row second{"20", "4", "5", "6"};
     for (const auto& [column, text] : c.badCells)
@@ -128,20 +115,23 @@ TEST_P(BadCell, FirstBadCellFromTheRightIsReported)
 
 INSTANTIATE_TEST_SUITE_P(
     TableRecords, BadCell,
-    testing::Values(BadCellCase{"InfinityInColumn3", {{TColumn::Holes, "INF"}}, "INF"},
-                    BadCellCase{"InfinityInColumn0", {{TColumn::Temperature, "INF"}}, "INF"},
-                    BadCellCase{"NaNInColumn1", {{TColumn::FermiLevel, "NAN"}}, "NAN"},
-                    BadCellCase{"EmptyTemperature", {{TColumn::Temperature, ""}}, ""},
-                    BadCellCase{"Column3Before0", {{TColumn::Temperature, "zero"}, {TColumn::Holes, "three"}}, "three"},
-                    BadCellCase{"Column2Before1", {{TColumn::FermiLevel, "one"}, {TColumn::Electrons, "two"}}, "two"},
-                    BadCellCase{"Column1Before0", {{TColumn::Temperature, "zero"}, {TColumn::FermiLevel, "one"}}, "one"},
-                    BadCellCase{"AllBad", {{TColumn::Temperature, "a"}, {TColumn::FermiLevel, "b"}, {TColumn::Electrons, "c"}, {TColumn::Holes, "d"}}, "d"}),
+    testing::Values(
+        BadCellCase{"InfinityInColumn3", {{TColumn::Holes, "INF"}}, "INF"},
+        BadCellCase{"InfinityInColumn0", {{TColumn::Temperature, "INF"}}, "INF"},
+        BadCellCase{"NaNInColumn1", {{TColumn::FermiLevel, "NAN"}}, "NAN"},
+        BadCellCase{"EmptyTemperature", {{TColumn::Temperature, ""}}, ""},
+        BadCellCase{"Column3Before0", {{TColumn::Temperature, "zero"}, {TColumn::Holes, "three"}}, "three"},
+        BadCellCase{"Column2Before1", {{TColumn::FermiLevel, "one"}, {TColumn::Electrons, "two"}}, "two"},
+        BadCellCase{"Column1Before0", {{TColumn::Temperature, "zero"}, {TColumn::FermiLevel, "one"}}, "one"},
+        BadCellCase{
+            "AllBad",
+            {{TColumn::Temperature, "a"}, {TColumn::FermiLevel, "b"}, {TColumn::Electrons, "c"}, {TColumn::Holes, "d"}},
+            "d"}),
     [](const testing::TestParamInfo<BadCellCase>& testCase) { return std::string(testCase.param.name); });
 
 // ---------------------------------------------------------------- loading
 
-TLoadedResults NumberedResults()
-{
+TLoadedResults NumberedResults() {
     TLoadedResults loaded;
     for (int r = 1; r <= kRecordsPerFile; ++r)
         loaded.records[static_cast<std::size_t>(r - 1)] = {10.0 * r, 0.5 + r, 1e15 * r, 0.25 * r};
@@ -149,8 +139,7 @@ TLoadedResults NumberedResults()
     return loaded;
 }
 
-TEST(ShowLoadedResults, EachRecordGoesToItsRowAndThreeSeries)
-{
+TEST(ShowLoadedResults, EachRecordGoesToItsRowAndThreeSeries) {
     TRecordingSink output;
     ShowLoadedResults(NumberedResults(), output, '.');
 
@@ -179,8 +168,7 @@ TEST(ShowLoadedResults, EachRecordGoesToItsRowAndThreeSeries)
     }
 }
 
-TEST(ShowLoadedResults, TemperatureUsesTheDecimalSeparator)
-{
+TEST(ShowLoadedResults, TemperatureUsesTheDecimalSeparator) {
     TLoadedResults loaded;
     loaded.records.fill({10.5, 0.25, 2, 3});
     TRecordingSink output;
@@ -192,8 +180,7 @@ TEST(ShowLoadedResults, TemperatureUsesTheDecimalSeparator)
 }
 
 // A short file: its last record fills the rest of the table.
-TEST(ShowLoadedResults, ShortFileFillsTheWholeTable)
-{
+TEST(ShowLoadedResults, ShortFileFillsTheWholeTable) {
     TRecordingSink output;
     ShowLoadedResults(ReadResultRecords(std::string_view("10 1 2 3\n20 4 5 6\n")), output, '.');
 

@@ -40,15 +40,14 @@ TEST_P(DecadeRanges, CoverTheDataWithFewLabels) {
     EXPECT_LE((range.highDecade - range.lowDecade) / range.step, kMaxDecadeLabels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AxisRanges, DecadeRanges,
-    ::testing::Values(DecadeCase{"OneValueGetsADecadeEachSide", 16, 16, {15, 17, 1}},
-                      DecadeCase{"WithinOneDecade", 15.2, 15.8, {15, 16, 1}},
-                      DecadeCase{"ElectronsOfAStartupRun", 3.23, 16.0, {3, 16, 1}},
-                      DecadeCase{"HolesOfAStartupRun", -262.6, 16.3, {-280, 20, 20}},
-                      DecadeCase{"WholeDoubleRange", -323.3, 308.25, {-350, 350, 50}},
-                      DecadeCase{"FifteenDecadesStepByTwo", 0, 15, {0, 16, 2}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(AxisRanges, DecadeRanges,
+                         ::testing::Values(DecadeCase{"OneValueGetsADecadeEachSide", 16, 16, {15, 17, 1}},
+                                           DecadeCase{"WithinOneDecade", 15.2, 15.8, {15, 16, 1}},
+                                           DecadeCase{"ElectronsOfAStartupRun", 3.23, 16.0, {3, 16, 1}},
+                                           DecadeCase{"HolesOfAStartupRun", -262.6, 16.3, {-280, 20, 20}},
+                                           DecadeCase{"WholeDoubleRange", -323.3, 308.25, {-350, 350, 50}},
+                                           DecadeCase{"FifteenDecadesStepByTwo", 0, 15, {0, 16, 2}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(NiceLinearRange, RoundsOutwardToNiceSteps) {
     EXPECT_EQ(NiceLinearRange(1, 100), (TLinearRange{0, 100, 6}));

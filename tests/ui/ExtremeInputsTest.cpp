@@ -40,9 +40,7 @@
 
 namespace {
 
-QString TableText(double value) {
-    return QString::fromStdString(FormatGeneralNumber(value, SystemDecimalSeparator()));
-}
+QString TableText(double value) { return QString::fromStdString(FormatGeneralNumber(value, SystemDecimalSeparator())); }
 
 // After a second set of 100 rows (a run or a load on top of a run): row 101
 // still empty, 200 points in every series, and all of them drawable.
@@ -182,24 +180,27 @@ constexpr qsizetype kTenMegabytes = 10 * 1024 * 1024;
 const FileCase kFileCases[] = {
     {"Empty", [] { return QByteArray(); }, {}},
     {"BinaryGarbage", Garbage, {}},
-    {"GarbageAfterSixNumbers", [] { return Bytes("10 1 2 3\n20 4 \xff\xfe\0abc 5 6\n"); },
+    {"GarbageAfterSixNumbers",
+     [] { return Bytes("10 1 2 3\n20 4 \xff\xfe\0abc 5 6\n"); },
      {{"10", "1", "2", "3"}, {"20", "4", "2", "3"}}},
     {"TenMegabytesOfDigitsOnOneLine", [] { return QByteArray(kTenMegabytes, '7'); }, {}},
     {"TenMegabyteNumberThatUnderflows",
      [] { return "0." + QByteArray(kTenMegabytes, '0') + "1 2 3 4\n5 6 7 8\n"; },
      {{"0", "2", "3", "4"}, {"5", "6", "7", "8"}}},
-    {"WindowsLineEnds", [] { return QByteArray("10 1 2 3\r\n20 4 5 6\r\n"); },
+    {"WindowsLineEnds",
+     [] { return QByteArray("10 1 2 3\r\n20 4 5 6\r\n"); },
      {{"10", "1", "2", "3"}, {"20", "4", "5", "6"}}},
-    {"TabsBetweenNumbers", [] { return QByteArray("10\t1\t2\t3\n20\t4\t5\t6\n"); },
+    {"TabsBetweenNumbers",
+     [] { return QByteArray("10\t1\t2\t3\n20\t4\t5\t6\n"); },
      {{"10", "1", "2", "3"}, {"20", "4", "5", "6"}}},
-    {"TooLargeForADouble", [] { return QByteArray("10 1 2 3\n20 1e400 5 6\n"); },
+    {"TooLargeForADouble",
+     [] { return QByteArray("10 1 2 3\n20 1e400 5 6\n"); },
      {{"10", "1", "2", "3"}, {"20", "1", "2", "3"}}},
     {"FirstNumberTooLarge", [] { return QByteArray("-1e400 1 2 3\n"); }, {}},
-    {"TooSmallForADouble", [] { return QByteArray("1e-400 -1e-400 4e-320 3\n"); },
-     {{"0", "0", "4e-320", "3"}}},
-    {"InfinityAndNaNAsWords", [] { return QByteArray("10 inf 2 3\n20 nan 5 6\n"); },
-     {{"10", "0", "0", "0"}}},
-    {"HugeButInRange", [] { return QByteArray("10 -1e308 1.7976931348623157e308 4.9e-324\n"); },
+    {"TooSmallForADouble", [] { return QByteArray("1e-400 -1e-400 4e-320 3\n"); }, {{"0", "0", "4e-320", "3"}}},
+    {"InfinityAndNaNAsWords", [] { return QByteArray("10 inf 2 3\n20 nan 5 6\n"); }, {{"10", "0", "0", "0"}}},
+    {"HugeButInRange",
+     [] { return QByteArray("10 -1e308 1.7976931348623157e308 4.9e-324\n"); },
      {{"10", "-1e308", "1.7976931348623157e308", "4.9e-324"}}},
 };
 

@@ -8,12 +8,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <deque>
@@ -31,7 +31,8 @@ public:
         Then([text](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (text)
-                *text = box ? box->text() : QStringLiteral("<not a message box: %1>").arg(modal->metaObject()->className());
+                *text =
+                    box ? box->text() : QStringLiteral("<not a message box: %1>").arg(modal->metaObject()->className());
             if (box)
                 box->done(QMessageBox::Ok);
             else if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -81,7 +82,9 @@ public:
             // A dialog nobody answers would hang the test run: fail instead.
             if (modal && clock.elapsed() > kGiveUpMs) {
                 ADD_FAILURE() << "unanswered modal " << modal->metaObject()->className() << " "
-                              << (qobject_cast<QMessageBox*>(modal) ? qobject_cast<QMessageBox*>(modal)->text().toStdString() : "");
+                              << (qobject_cast<QMessageBox*>(modal)
+                                      ? qobject_cast<QMessageBox*>(modal)->text().toStdString()
+                                      : "");
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
                     dialog->reject();
                 else

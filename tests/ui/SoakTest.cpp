@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "ui/LineChart.h"
 #include "WindowProbe.h"
 #include "platform/NumberText.h"
 #include "results/ResultFile.h"
+#include "ui/LineChart.h"
 #include "ui/SystemLocale.h"
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
@@ -162,9 +162,8 @@ TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) 
     RecordProperty("last_press_us", static_cast<int>(lastPressNs / 1000));
     RecordProperty("resident_growth_kb", static_cast<int>((residentAtEnd - residentAfterFirst) / 1024));
     std::cout << "[ soak     ] first press " << firstPressNs / 1000 << " us, press " << kPresses << " "
-              << lastPressNs / 1000 << " us; resident memory grew by "
-              << (residentAtEnd - residentAfterFirst) / 1024 << " KiB for " << pointBytes / 1024
-              << " KiB of points" << std::endl;
+              << lastPressNs / 1000 << " us; resident memory grew by " << (residentAtEnd - residentAfterFirst) / 1024
+              << " KiB for " << pointBytes / 1024 << " KiB of points" << std::endl;
     if (KELVARA_RSS_IS_MEANINGFUL && residentAfterFirst > 0 && residentAtEnd > 0) {
         EXPECT_LE(residentAtEnd - residentAfterFirst, allowance);
     }

@@ -11,9 +11,9 @@
 #include <iterator>
 
 #include "WindowProbe.h"
-#include "ui/Unit1.h"
 #include "platform/ProjectInfo.h"
 #include "ui/Application.h"
+#include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
 
@@ -93,8 +93,8 @@ TEST(TAboutBox, EveryTextFitsItsLabelInTheSubstitutedFace) {
         const QRect room = label->contentsRect();
         EXPECT_LE(metrics.height(), room.height());
         // simplified() also takes the ideographic spaces off "Comments".
-        const QStringList words = label->wordWrap() ? label->text().simplified().split(QLatin1Char(' '))
-                                                    : QStringList{label->text()};
+        const QStringList words =
+            label->wordWrap() ? label->text().simplified().split(QLatin1Char(' ')) : QStringList{label->text()};
         for (const QString& word : words)
             EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << word.toStdString();
     }
@@ -136,8 +136,12 @@ protected:
 
     // What the user can see of the main window.
     QStringList MainWindowState() const {
-        QStringList state{ui.Edit1->text(), ui.Edit2->text(), ui.Edit3->text(), ui.Edit4->text(),
-                          QString::number(ui.PageControl1->currentIndex()), form.windowTitle()};
+        QStringList state{ui.Edit1->text(),
+                          ui.Edit2->text(),
+                          ui.Edit3->text(),
+                          ui.Edit4->text(),
+                          QString::number(ui.PageControl1->currentIndex()),
+                          form.windowTitle()};
         for (TSeries s : kAllSeries)
             state << QString::number(form.Chart(s).Model().Count());
         return state + TableTexts(form);
@@ -145,8 +149,8 @@ protected:
 
     // What the open dialog shows.
     static QStringList DialogState(QWidget* modal) {
-        QStringList state{modal->metaObject()->className(), modal->windowTitle(),
-                          QString::number(modal->width()), QString::number(modal->height())};
+        QStringList state{modal->metaObject()->className(), modal->windowTitle(), QString::number(modal->width()),
+                          QString::number(modal->height())};
         for (QLabel* label : modal->findChildren<QLabel*>())
             state << label->objectName() << label->text() << QString::number(label->isVisible());
         auto* ok = Control<QPushButton>(*modal, "OKButton");

@@ -129,13 +129,13 @@ TEST_P(TForm1BadField, ReportsTheFirstBadFieldAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Button1Click, TForm1BadField,
-    ::testing::Values(
-        BadFieldCase{"Letters", "39", "abc", "45", "1e10", "'abc' は浮動小数点数ではありません"},
-        BadFieldCase{"Empty", "", "1e16", "45", "1e10", "'' は浮動小数点数ではありません"},
-        BadFieldCase{"FirstOfSeveral", "39", "x", "y", "z", "'x' は浮動小数点数ではありません"},
-        BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm", "'1e10 cm' は浮動小数点数ではありません"},
-        BadFieldCase{"Japanese", "３９", "1e16", "45", "1e10", "'３９' は浮動小数点数ではありません"},
-        BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10", "'1e400' は浮動小数点数ではありません"}),
+    ::testing::Values(BadFieldCase{"Letters", "39", "abc", "45", "1e10", "'abc' は浮動小数点数ではありません"},
+                      BadFieldCase{"Empty", "", "1e16", "45", "1e10", "'' は浮動小数点数ではありません"},
+                      BadFieldCase{"FirstOfSeveral", "39", "x", "y", "z", "'x' は浮動小数点数ではありません"},
+                      BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm",
+                                   "'1e10 cm' は浮動小数点数ではありません"},
+                      BadFieldCase{"Japanese", "３９", "1e16", "45", "1e10", "'３９' は浮動小数点数ではありません"},
+                      BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10", "'1e400' は浮動小数点数ではありません"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TForm1Test, EveryWayOfClosingClosesTheWindow) {
