@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include "platform/DecimalNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -14,8 +16,6 @@ EConvertError::EConvertError(std::string_view text)
     : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません") {}
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string NonFiniteText(double value) {
     if (std::isnan(value))
@@ -96,8 +96,6 @@ std::string FormatWholeNumber(double value) {
 }
 
 double ParseNumber(std::string_view text, char decimalSeparator) {
-    const auto fail = [&] { return EConvertError(text); };
-
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && text[begin] == ' ')
@@ -107,86 +105,51 @@ double ParseNumber(std::string_view text, char decimalSeparator) {
 
     // The grammar is checked by hand because from_chars is more lenient in
     // places ("inf", "nan") and stops quietly at the first character it does
-    // not like. On the way we note where the first significant digit is, so
-    // an out-of-range answer can be told apart as overflow or underflow.
-    std::string normalised;
-    normalised.reserve(end - begin);
+    // not like.
     std::size_t i = begin;
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
-        if (negative)
-            normalised += '-'; // from_chars takes no '+'
         ++i;
     }
 
+    TDecimalNumber number;
     bool seenSeparator = false;
-    bool seenDigit = false;
-    bool seenNonZero = false;
-    long long integerDigits = 0; // significant digits before the separator
-    long long leadingFractionZeros = 0;
     for (; i < end; ++i) {
         const char c = text[i];
-        if (IsDigit(c)) {
-            seenDigit = true;
-            if (c != '0')
-                seenNonZero = true;
-            if (!seenSeparator && seenNonZero)
-                ++integerDigits;
-            else if (seenSeparator && !seenNonZero)
-                ++leadingFractionZeros;
-            normalised += c;
+        if (IsDecimalDigit(c)) {
+            if (seenSeparator)
+                number.AddFractionDigit(c);
+            else
+                number.AddIntegerDigit(c);
         } else if (c == decimalSeparator && !seenSeparator) {
             seenSeparator = true;
-            normalised += '.';
         } else {
             break;
         }
     }
-    if (!seenDigit)
-        throw fail();
+    if (!number.HasDigits())
+        throw EConvertError(text);
 
-    long long exponent = 0;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        normalised += 'e';
         ++i;
         bool negativeExponent = false;
         if (i < end && (text[i] == '+' || text[i] == '-')) {
             negativeExponent = text[i] == '-';
-            normalised += text[i];
             ++i;
         }
-        if (i == end || !IsDigit(text[i]))
-            throw fail();
-        // Saturate: beyond this the magnitude is far outside double anyway.
-        constexpr long long cap = 1'000'000'000'000LL;
-        for (; i < end && IsDigit(text[i]); ++i) {
-            normalised += text[i];
-            if (exponent < cap)
-                exponent = exponent * 10 + (text[i] - '0');
-        }
+        if (i == end || !IsDecimalDigit(text[i]))
+            throw EConvertError(text);
+        for (; i < end && IsDecimalDigit(text[i]); ++i)
+            number.AddExponentDigit(text[i]);
         if (negativeExponent)
-            exponent = -exponent;
+            number.NegateExponent();
     }
     if (i != end)
-        throw fail();
+        throw EConvertError(text);
 
-    double value = 0;
-    const char* first = normalised.data();
-    const char* last = first + normalised.size();
-    const auto res = std::from_chars(first, last, value);
-    if (res.ptr != last)
-        throw fail();
-    if (res.ec == std::errc::result_out_of_range) {
-        // libstdc++ says "out of range" for both ends and leaves the value
-        // untouched, so the decimal exponent of the first significant digit
-        // decides: below 1 it underflowed, at or above 1 it overflowed.
-        const long long magnitude = integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1;
-        if (magnitude + exponent < 0)
-            return negative ? -0.0 : 0.0;
-        throw fail();
-    }
-    if (res.ec != std::errc())
-        throw fail();
-    return value;
+    const std::optional<double> value = number.Value(negative);
+    if (!value)
+        throw EConvertError(text); // beyond the double range
+    return *value;
 }

@@ -1,11 +1,12 @@
 #include "results/ResultFile.h"
 
-#include <algorithm>
+#include "platform/DecimalNumber.h"
+
 #include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <streambuf>
-#include <system_error>
 
 namespace {
 
@@ -60,27 +61,6 @@ private:
 
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-// A token may be arbitrarily long (a file of nothing but digits), so it is
-// not kept whole. Leading zeros only move the decimal point; of the rest,
-// the first kKeptDigits are kept and for the others it is only remembered
-// whether any was non-zero. Rounding to a double never depends on more than
-// 767 significant digits, so a single '1' after the kept ones stands in for
-// all the dropped non-zero digits without changing the result.
-constexpr std::size_t kKeptDigits = 800;
-
-// Counts of digits and exponents saturate here; far beyond anything that
-// still decides between zero, a finite value and overflow.
-constexpr long long kCountLimit = 1'000'000'000'000LL;
-
-long long Saturate(long long v) { return std::clamp(v, -kCountLimit, kCountLimit); }
-
-// Powers of ten outside these bounds need no conversion to be decided:
-// the value has its leading digit at 10^(magnitude - 1).
-constexpr long long kOverflowMagnitude = 310;   // >= 1e309 > DBL_MAX
-constexpr long long kUnderflowMagnitude = -330; // < 1e-331, rounds to zero
-
 // Takes one number the way "in >> value" would in the classic locale:
 // white space, an optional sign, digits with at most one '.', at least one
 // mantissa digit, an optional exponent. Fails on anything else and on
@@ -101,40 +81,18 @@ bool ExtractNumber(Source& source, double& value) {
         c = source.Peek();
     }
 
-    std::string digits;    // significant digits, leading zeros left out
-    long long scale = 0;   // the value is digits * 10^scale (before the exponent)
-    bool sawDigit = false; // "-", "." and "-.e5" are not numbers
-    bool droppedNonZero = false;
-
-    for (; IsDigit(c); source.Next(), c = source.Peek()) {
-        sawDigit = true;
-        if (digits.empty() && c == '0')
-            continue;
-        if (digits.size() < kKeptDigits) {
-            digits.push_back(static_cast<char>(c));
-        } else {
-            droppedNonZero |= c != '0';
-            scale = Saturate(scale + 1);
-        }
-    }
+    TDecimalNumber number;
+    for (; IsDecimalDigit(c); source.Next(), c = source.Peek())
+        number.AddIntegerDigit(static_cast<char>(c));
     if (c == '.') {
         source.Next();
         c = source.Peek();
-        for (; IsDigit(c); source.Next(), c = source.Peek()) {
-            sawDigit = true;
-            if (digits.size() < kKeptDigits) {
-                if (!digits.empty() || c != '0')
-                    digits.push_back(static_cast<char>(c));
-                scale = Saturate(scale - 1);
-            } else {
-                droppedNonZero |= c != '0';
-            }
-        }
+        for (; IsDecimalDigit(c); source.Next(), c = source.Peek())
+            number.AddFractionDigit(static_cast<char>(c));
     }
-    if (!sawDigit)
+    if (!number.HasDigits())
         return false;
 
-    long long exponent = 0;
     if (c == 'e' || c == 'E') {
         source.Next();
         c = source.Peek();
@@ -145,50 +103,18 @@ bool ExtractNumber(Source& source, double& value) {
             c = source.Peek();
         }
         // A dangling "e" fails the whole number, as it does for a stream.
-        if (!IsDigit(c))
+        if (!IsDecimalDigit(c))
             return false;
-        for (; IsDigit(c); source.Next(), c = source.Peek())
-            exponent = Saturate(exponent * 10 + (c - '0'));
+        for (; IsDecimalDigit(c); source.Next(), c = source.Peek())
+            number.AddExponentDigit(static_cast<char>(c));
         if (negativeExponent)
-            exponent = -exponent;
+            number.NegateExponent();
     }
 
-    const double zero = negative ? -0.0 : 0.0;
-    if (digits.empty()) {
-        value = zero;
-        return true;
-    }
-
-    if (droppedNonZero) {
-        digits.push_back('1');
-        scale = Saturate(scale - 1);
-    }
-    const long long power = Saturate(scale + exponent);
-    const long long magnitude = power + static_cast<long long>(digits.size());
-    if (magnitude >= kOverflowMagnitude)
-        return false;
-    if (magnitude < kUnderflowMagnitude) {
-        value = zero;
-        return true;
-    }
-
-    std::string number;
-    number.reserve(digits.size() + 8);
-    if (negative)
-        number.push_back('-');
-    number += digits;
-    number.push_back('e');
-    number += std::to_string(power);
-
-    double converted = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), converted);
-    if (result.ec == std::errc::result_out_of_range && magnitude <= 0) {
-        value = zero; // below the smallest subnormal
-        return true;
-    }
-    if (result.ec != std::errc{})
-        return false;
-    value = converted;
+    const std::optional<double> converted = number.Value(negative);
+    if (!converted)
+        return false; // beyond the double range
+    value = *converted;
     return true;
 }
 

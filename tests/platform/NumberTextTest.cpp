@@ -232,6 +232,10 @@ TEST(ParseNumberTest, HandlesVeryLongTexts) {
         {"1." + std::string(n, '2'), 11.0 / 9.0},
         {"1e-" + std::string(n, '9'), 0},
         {std::string(n, ' ') + "5" + std::string(n, ' '), 5},
+        // 2^53 + 1 lies halfway between two doubles: a non-zero digit far
+        // past the ones kept in memory still tips it upward.
+        {"9007199254740993." + zeros, 9007199254740992.0},
+        {"9007199254740993." + zeros + "1", 9007199254740994.0},
     };
     for (const auto& c : accepted)
         EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text.substr(0, 40) << "...";
