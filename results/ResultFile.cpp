@@ -66,46 +66,47 @@ bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 // mantissa digit, an optional exponent. Fails on anything else and on
 // values beyond the double range; values below it become a signed zero.
 // value is assigned only on success.
+// Moves past the current character and returns the one after it.
+template <class Source>
+int Advance(Source& source) {
+    source.Next();
+    return source.Peek();
+}
+
+// Moves past a sign at c, if there is one; true for a minus.
+template <class Source>
+bool TakeSign(Source& source, int& c) {
+    if (c != '+' && c != '-')
+        return false;
+    const bool negative = c == '-';
+    c = Advance(source);
+    return negative;
+}
+
 template <class Source>
 bool ExtractNumber(Source& source, double& value) {
     int c = source.Peek();
-    while (IsSpace(c)) {
-        source.Next();
-        c = source.Peek();
-    }
-
-    bool negative = false;
-    if (c == '+' || c == '-') {
-        negative = c == '-';
-        source.Next();
-        c = source.Peek();
-    }
+    while (IsSpace(c))
+        c = Advance(source);
+    const bool negative = TakeSign(source, c);
 
     TDecimalNumber number;
-    for (; IsDecimalDigit(c); source.Next(), c = source.Peek())
+    for (; IsDecimalDigit(c); c = Advance(source))
         number.AddIntegerDigit(static_cast<char>(c));
     if (c == '.') {
-        source.Next();
-        c = source.Peek();
-        for (; IsDecimalDigit(c); source.Next(), c = source.Peek())
+        for (c = Advance(source); IsDecimalDigit(c); c = Advance(source))
             number.AddFractionDigit(static_cast<char>(c));
     }
     if (!number.HasDigits())
         return false;
 
     if (c == 'e' || c == 'E') {
-        source.Next();
-        c = source.Peek();
-        bool negativeExponent = false;
-        if (c == '+' || c == '-') {
-            negativeExponent = c == '-';
-            source.Next();
-            c = source.Peek();
-        }
+        c = Advance(source);
+        const bool negativeExponent = TakeSign(source, c);
         // A dangling "e" fails the whole number, as it does for a stream.
         if (!IsDecimalDigit(c))
             return false;
-        for (; IsDecimalDigit(c); source.Next(), c = source.Peek())
+        for (; IsDecimalDigit(c); c = Advance(source))
             number.AddExponentDigit(static_cast<char>(c));
         if (negativeExponent)
             number.NegateExponent();
