@@ -1,0 +1,142 @@
+// Text that comes from outside (here: a doping field, quoted by the
+// conversion error) is shown exactly as typed: never read as markup, never
+// cut at a NUL, and never in a box bigger than the screen.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "WindowProbe.h"
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+struct HostileText {
+    const char* name;
+    QString typed;
+    QString quoted; // how the box quotes it
+};
+
+void PrintTo(const HostileText& c, std::ostream* out) { *out << c.name; }
+
+const QString kNulInside = QStringLiteral("1") + QChar(0) + QStringLiteral("e16");
+
+const HostileText kHostileTexts[] = {
+    {"Heading", QStringLiteral("<h1>big</h1>"), QStringLiteral("<h1>big</h1>")},
+    {"ImageOfAnEndlessDevice", QStringLiteral("<img src=\"/dev/zero\">"), QStringLiteral("<img src=\"/dev/zero\">")},
+    {"ImageOfAPipe", QStringLiteral("<img src=\"%PIPE%\">x"), QStringLiteral("<img src=\"%PIPE%\">x")},
+    {"Entity", QStringLiteral("&lt;b&gt;&amp;"), QStringLiteral("&lt;b&gt;&amp;")},
+    {"NulInside", kNulInside, QStringLiteral("1\\0e16")},
+    {"LongestLineEditText", QString(32767, QLatin1Char('9')) + QLatin1Char('x'), QString()},
+};
+
+struct SeenBox {
+    bool shown = false;
+    QString text;
+    QString detailed;
+    Qt::TextFormat format = Qt::AutoText;
+    QSize size;
+};
+
+// A named pipe for the image case. Rendering the text as markup would open
+// it and wait for a writer; should that ever happen, the writing end is
+// opened after a while so the test fails instead of hanging.
+class TPipeWithRescue {
+public:
+    TPipeWithRescue() : path_(QFile::encodeName(dir_.filePath(QStringLiteral("pipe")))) {
+        mkfifo(path_.constData(), 0600);
+        rescuer_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!finished_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) {
+                const int writer = open(path_.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    close(writer);
+            }
+        });
+    }
+    ~TPipeWithRescue() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        finished_.notify_one();
+        rescuer_.join();
+    }
+    QString Path() const { return QFile::decodeName(path_); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread rescuer_;
+};
+
+class PlainTextMessages : public ::testing::TestWithParam<HostileText> {
+protected:
+    TPipeWithRescue pipe;
+    TForm1 form;
+};
+
+TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox) {
+    HostileText c = GetParam();
+    c.typed.replace(QStringLiteral("%PIPE%"), pipe.Path());
+    c.quoted.replace(QStringLiteral("%PIPE%"), pipe.Path());
+    form.show();
+    QLineEdit* field = form.Controls().Edit2;
+    field->setMaxLength(32767 + 1);
+    field->setText(c.typed);
+    ASSERT_EQ(field->text(), c.typed);
+    const QStringList before = Snapshot(form);
+
+    SeenBox seen;
+    ModalDriver driver;
+    driver.Then([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen = {true, box->text(), box->detailedText(), box->textFormat(), box->size()};
+        box->done(QMessageBox::Ok);
+    });
+    driver.Run([&] { form.Controls().Button1->click(); });
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    const QString message = QStringLiteral("'%1' は浮動小数点数ではありません");
+    if (!c.quoted.isEmpty()) {
+        EXPECT_EQ(seen.text, message.arg(c.quoted));
+    } else {
+        // Too long for the box itself: it starts the message and the whole
+        // of it is one click away, as plain text too.
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("'999")));
+        EXPECT_LT(seen.text.size(), 2000);
+        EXPECT_EQ(seen.detailed, message.arg(c.typed));
+    }
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_LE(seen.size.width(), screen.width());
+    EXPECT_LE(seen.size.height(), screen.height());
+    EXPECT_EQ(Snapshot(form), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PlainTextMessages, ::testing::ValuesIn(kHostileTexts),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
