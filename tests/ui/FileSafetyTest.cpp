@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "WindowProbe.h"
+#include "support/PipeRescuer.h"
 #include "support/SmallTmpfs.h"
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
@@ -272,32 +273,15 @@ TEST(LoadWhileTheFileIsSwapped, NeverWaitsOnThePipe) {
     ASSERT_EQ(mkfifo(spare.c_str(), 0600), 0);
 
     std::atomic<bool> stop{false};
-    std::atomic<int> loads{0};
-    std::atomic<int> rescued{0};
+    std::atomic<long> swaps{0};
     std::thread swapper([&] {
         while (!stop)
-            renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, spare.c_str(), RENAME_EXCHANGE);
+            if (renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, spare.c_str(), RENAME_EXCHANGE) == 0)
+                ++swaps;
     });
-    std::thread rescuer([&] {
-        int seen = -1;
-        auto since = std::chrono::steady_clock::now();
-        while (!stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (loads != seen) {
-                seen = loads;
-                since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(3)) {
-                for (const std::string& path : {name, spare}) {
-                    const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                    if (writer >= 0) {
-                        ++rescued;
-                        close(writer);
-                    }
-                }
-                since = std::chrono::steady_clock::now();
-            }
-        }
-    });
+    while (swaps < 100) // on a busy machine the thread can take a while to start
+        std::this_thread::yield();
+    TPipeRescuer rescuer({name, spare}, std::chrono::seconds(3));
 
     TForm1 form;
     ModalDriver driver;
@@ -309,14 +293,13 @@ TEST(LoadWhileTheFileIsSwapped, NeverWaitsOnThePipe) {
         for (int i = 0; i < kLoads; ++i) {
             if (!form.loadFile(FromNative(name)))
                 ++refused;
-            ++loads;
+            rescuer.Progress();
         }
     });
     stop = true;
     swapper.join();
-    rescuer.join();
 
-    EXPECT_EQ(rescued, 0) << "loads waited on the pipe";
+    EXPECT_EQ(rescuer.Rescues(), 0) << "loads waited on the pipe";
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, kLoads);
 }

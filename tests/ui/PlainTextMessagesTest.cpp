@@ -12,18 +12,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "WindowProbe.h"
+#include "support/PipeRescuer.h"
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
@@ -57,43 +53,22 @@ struct SeenBox {
 };
 
 // A named pipe for the image case. Rendering the text as markup would open
-// it and wait for a writer; should that ever happen, the writing end is
-// opened after a while so the test fails instead of hanging.
-class TPipeWithRescue {
+// it and wait for a writer; should that ever happen, the rescuer opens the
+// writing end after a while so the test fails instead of hanging.
+class TPipe {
 public:
-    TPipeWithRescue() : path_(QFile::encodeName(dir_.filePath(QStringLiteral("pipe")))) {
-        mkfifo(path_.constData(), 0600);
-        rescuer_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            if (!finished_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) {
-                const int writer = open(path_.constData(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0)
-                    close(writer);
-            }
-        });
-    }
-    ~TPipeWithRescue() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        finished_.notify_one();
-        rescuer_.join();
-    }
+    TPipe() { mkfifo(path_.constData(), 0600); }
     QString Path() const { return QFile::decodeName(path_); }
 
 private:
     QTemporaryDir dir_;
-    QByteArray path_;
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    bool done_ = false;
-    std::thread rescuer_;
+    QByteArray path_ = QFile::encodeName(dir_.filePath(QStringLiteral("pipe")));
+    TPipeRescuer rescuer_{{path_.toStdString()}, std::chrono::seconds(5)};
 };
 
 class PlainTextMessages : public ::testing::TestWithParam<HostileText> {
 protected:
-    TPipeWithRescue pipe;
+    TPipe pipe;
     TForm1 form;
 };
 
