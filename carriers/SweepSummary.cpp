@@ -43,7 +43,8 @@ std::string TemperatureRanges(const std::vector<double>& temperatures) {
             text += "–" + FormatWholeNumber(temperatures[last]);
         first = last + 1;
     }
-    return text.empty() ? text : text + " K";
+    // A no-break space: the unit never wraps onto a line of its own.
+    return text.empty() ? text : text + "\u00A0K";
 }
 
 std::vector<std::string> SweepWarnings(const TSweepSummary& summary) {
@@ -57,9 +58,10 @@ std::vector<std::string> SweepWarnings(const TSweepSummary& summary) {
 
 std::string DescribeSweep(const TSweepSummary& summary) {
     const std::string count = std::to_string(summary.temperatures);
+    // Short enough for one line of the window's status label.
     std::string text = summary.unsolved.empty()
-                           ? count + " 点すべてで中性条件を満たしました"
-                           : count + " 点中 " + std::to_string(summary.Solved()) + " 点で中性条件を満たしました";
+                           ? "全 " + count + " 点で中性条件を満たしました"
+                           : std::to_string(summary.Solved()) + "/" + count + " 点で中性条件を満たしました";
     for (const std::string& line : SweepWarnings(summary))
         text += "\n" + line;
     return text;

@@ -24,7 +24,8 @@ struct TSweepSummary {
     int Solved() const { return temperatures - static_cast<int>(unsolved.size()); }
 };
 
-// Runs of sweep temperatures as "10–90、200、300–320 K"; empty for none.
+// Runs of sweep temperatures as "10–90、200、300–320 K" (a no-break space
+// before the K); empty for none.
 std::string TemperatureRanges(const std::vector<double>& temperatures);
 
 // One line per kind of flagged point, for a warning; none when all is well.

@@ -82,29 +82,31 @@ TEST_P(TemperatureRangesText, JoinsRunsOfNeighbouringTemperatures) {
     EXPECT_EQ(TemperatureRanges(GetParam().temperatures), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SweepSummary, TemperatureRangesText,
-    ::testing::Values(RangesCase{"None", {}, ""}, RangesCase{"One", {200}, "200 K"},
-                      RangesCase{"OneRun", Kelvins(10, 90), "10–90 K"}, RangesCase{"Pair", {990, 1000}, "990–1000 K"},
-                      RangesCase{"SeveralRuns", {10, 20, 30, 200, 300, 310, 320, 1000}, "10–30、200、300–320、1000 K"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(SweepSummary, TemperatureRangesText,
+                         ::testing::Values(RangesCase{"None", {}, ""}, RangesCase{"One", {200}, "200\u00A0K"},
+                                           RangesCase{"OneRun", Kelvins(10, 90), "10–90\u00A0K"},
+                                           RangesCase{"Pair", {990, 1000}, "990–1000\u00A0K"},
+                                           RangesCase{"SeveralRuns",
+                                                      {10, 20, 30, 200, 300, 310, 320, 1000},
+                                                      "10–30、200、300–320、1000\u00A0K"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DescribeSweep, SaysHowManyWereSolvedThenNamesTheFlaggedRanges) {
     TSweepSummary clean;
     clean.temperatures = 100;
-    EXPECT_EQ(DescribeSweep(clean), "100 点すべてで中性条件を満たしました");
+    EXPECT_EQ(DescribeSweep(clean), "全 100 点で中性条件を満たしました");
     EXPECT_TRUE(SweepWarnings(clean).empty());
 
     TSweepSummary flagged;
     flagged.temperatures = 100;
     flagged.unsolved = Kelvins(10, 90);
     flagged.rough = {100, 110, 500};
-    EXPECT_EQ(DescribeSweep(flagged), "100 点中 91 点で中性条件を満たしました\n"
-                                      "中性条件を満たせなかった温度: 10–90 K\n"
-                                      "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500 K");
+    EXPECT_EQ(DescribeSweep(flagged), "91/100 点で中性条件を満たしました\n"
+                                      "中性条件を満たせなかった温度: 10–90\u00A0K\n"
+                                      "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K");
     EXPECT_EQ(SweepWarnings(flagged),
-              (std::vector<std::string>{"中性条件を満たせなかった温度: 10–90 K",
-                                        "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500 K"}));
+              (std::vector<std::string>{"中性条件を満たせなかった温度: 10–90\u00A0K",
+                                        "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K"}));
 }
 
 } // namespace

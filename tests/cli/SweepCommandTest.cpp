@@ -101,13 +101,13 @@ TEST(SweepCommand, WarnsOnStandardErrorAboutUnsolvedAndRoughTemperatures) {
         Sweep({"--donor-level", "39", "--donor-density", "0", "--acceptor-level", "45", "--acceptor-density", "0"});
     EXPECT_EQ(undoped.status, kExitOk);
     EXPECT_EQ(LinesOf(undoped.out).size(), 100u);
-    EXPECT_EQ(undoped.err, "kelvara-sweep: 警告: 概算の温度（許容誤差がキャリア密度に比べて大きい）: 10–400 K\n");
+    EXPECT_EQ(undoped.err, "kelvara-sweep: 警告: 概算の温度（許容誤差がキャリア密度に比べて大きい）: 10–400\u00A0K\n");
 
     const Outcome unsolved = Sweep(
         {"--donor-level", "0", "--donor-density", "1e17", "--acceptor-level", "45", "--acceptor-density", "1e10"});
     EXPECT_EQ(unsolved.status, kExitOk);
     EXPECT_EQ(LinesOf(unsolved.out).size(), 100u);
-    EXPECT_EQ(unsolved.err, "kelvara-sweep: 警告: 中性条件を満たせなかった温度: 10 K\n");
+    EXPECT_EQ(unsolved.err, "kelvara-sweep: 警告: 中性条件を満たせなかった温度: 10\u00A0K\n");
 }
 
 TEST(SweepCommand, HelpAndVersion) {

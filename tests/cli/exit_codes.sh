@@ -24,7 +24,7 @@ grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not nam
 
 [ "$(status "$sweep" --donor-level 0 --donor-density 1e17 --acceptor-level 45 --acceptor-density 1e10)" = 0 ] ||
     fail "an unsolved temperature changed the exit status"
-grep -q "中性条件を満たせなかった温度: 10 K" "$tmp/err" || fail "no warning: $(cat "$tmp/err")"
+grep -q "中性条件を満たせなかった温度: 10.K" "$tmp/err" || fail "no warning: $(cat "$tmp/err")"
 
 # Standard output that cannot take the bytes (a full disk) is a failure.
 if [ -w /dev/full ]; then

@@ -80,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         // a 1e10 tolerance; every other temperature is solved cleanly.
         RunCase{"StartupInputs",
                 {"39", "1e16", "45", "1e10"},
-                QStringLiteral("100 点すべてで中性条件を満たしました\n") + kRough + QStringLiteral("10–20 K")},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–20\u00A0K")},
         RunCase{"Undoped",
                 {"39", "0", "45", "0"},
-                QStringLiteral("100 点すべてで中性条件を満たしました\n") + kRough + QStringLiteral("10–400 K")},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–400\u00A0K")},
         RunCase{"ZeroMeVDonorsAt1e17",
                 {"0", "1e17", "45", "1e10"},
-                QStringLiteral("100 点中 99 点で中性条件を満たしました\n中性条件を満たせなかった温度: 10 K")},
-        RunCase{"HeavyDoping", {"39", "1e18", "45", "1e17"}, QStringLiteral("100 点すべてで中性条件を満たしました")}),
+                QStringLiteral("99/100 点で中性条件を満たしました\n中性条件を満たせなかった温度: 10\u00A0K")},
+        RunCase{"HeavyDoping", {"39", "1e18", "45", "1e17"}, QStringLiteral("全 100 点で中性条件を満たしました")}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct LoadCase {
@@ -138,14 +138,14 @@ TEST_F(StatusLine, EachRunOrLoadReplacesTheLastOneAndAFailedOneLeavesIt) {
     EXPECT_EQ(Load(Lines(10)), QString());
     EXPECT_TRUE(ui.Label15->text().startsWith(QStringLiteral("10 レコード")));
     Run("39", "1e18", "45", "1e17");
-    EXPECT_EQ(ui.Label15->text(), QStringLiteral("100 点すべてで中性条件を満たしました"));
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
 
     // Neither a field that is not a number nor a file that cannot be opened
     // replaces what the line says about the table, which they leave alone.
     ui.Edit2->setText(QStringLiteral("abc"));
     EXPECT_FALSE(BoxShownBy([&] { ui.Button1->click(); }).isEmpty());
     EXPECT_EQ(BoxShownBy([&] { form.loadFile(dir.filePath(QStringLiteral("missing.txt"))); }), kOpenFailed);
-    EXPECT_EQ(ui.Label15->text(), QStringLiteral("100 点すべてで中性条件を満たしました"));
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
     EXPECT_NE(undoped, ui.Label15->text());
 }
 
