@@ -1,5 +1,5 @@
-// Text that comes from outside (here: a doping field, quoted by the
-// conversion error) is shown exactly as typed: never read as markup, never
+// Text that comes from outside (a doping field quoted by the conversion
+// error, an exception's message) is shown exactly as given: never read as markup, never
 // cut at a NUL, and never in a box bigger than the screen.
 
 #include <gtest/gtest.h>
@@ -15,11 +15,14 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "WindowProbe.h"
 #include "support/PipeRescuer.h"
+#include "ui/ExceptionDisplay.h"
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
@@ -113,5 +116,35 @@ TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox
 
 INSTANTIATE_TEST_SUITE_P(Fields, PlainTextMessages, ::testing::ValuesIn(kHostileTexts),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
+
+namespace {
+
+// Whatever an exception says is shown as plain text too, and the library's
+// English text for running out of memory is replaced by a Japanese one.
+TEST(ExceptionBox, ShowsTheMessageAsPlainTextAndOutOfMemoryInJapanese) {
+    struct Seen {
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+    };
+    const auto shown = [](const std::exception& error) {
+        Seen seen;
+        ModalDriver driver;
+        driver.Then([&seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = {box->text(), box->textFormat()};
+            box->done(QMessageBox::Ok);
+        });
+        driver.Run([&] { ShowException(error); });
+        return seen;
+    };
+
+    const Seen markup = shown(std::runtime_error("<b>bold</b> & <i>more</i>"));
+    EXPECT_EQ(markup.text, QStringLiteral("<b>bold</b> & <i>more</i>"));
+    EXPECT_EQ(markup.format, Qt::PlainText);
+    EXPECT_EQ(shown(std::bad_alloc()).text, QStringLiteral("メモリが足りません。"));
+}
 
 } // namespace
