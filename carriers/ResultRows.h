@@ -42,6 +42,18 @@ constexpr const char* NameOf(TColumn column) {
     return "?";
 }
 
+// The column headers of the result table (row 0), UTF-8; the command line
+// writes the same ones above its table.
+constexpr const char* HeaderOf(TColumn column) {
+    switch (column) {
+    case TColumn::Temperature: return "温度 T [K]";
+    case TColumn::FermiLevel: return "フェルミ準位 Ef(T) [eV]";
+    case TColumn::Electrons: return "電子濃度 n(T) [cm^-3]";
+    case TColumn::Holes: return "正孔濃度 p(T) [cm^-3]";
+    }
+    return "?";
+}
+
 // Where a computed quantity's column shows up as a chart (the temperature
 // column has no chart of its own).
 constexpr TSeries SeriesOf(TColumn column) {

@@ -2,6 +2,7 @@
 
 #include "carriers/NeutralitySolver.h"
 #include "carriers/ResultRows.h"
+#include "carriers/SweepSummary.h"
 
 // The temperatures visited: 10, 20, ... 1000 K, row r standing for 10 r K.
 inline constexpr double kSweepFirstT = 10.0;
@@ -10,4 +11,5 @@ inline constexpr double kSweepLastT = 1000.0;
 
 // Solves at every temperature and sends each point to the three series at
 // x = 1000/T and to table row T/10. Cell texts use decimalSeparator.
-void RunSweep(const TDopingInput& doping, TResultRowSink& sink, char decimalSeparator = '.');
+// Returns which temperatures were not solved, or only roughly.
+TSweepSummary RunSweep(const TDopingInput& doping, TResultRowSink& sink, char decimalSeparator = '.');

@@ -14,6 +14,7 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefi
 rm -f "$prefix.log"
 
 [ -x "$prefix/bin/kelvara" ] || fail "bin/kelvara is missing or not executable"
+[ -x "$prefix/bin/kelvara-sweep" ] || fail "bin/kelvara-sweep is missing or not executable"
 desktop=$prefix/share/applications/kelvara.desktop
 [ -f "$desktop" ] || fail "share/applications/kelvara.desktop is missing"
 for size in $(cat "$(dirname "$0")/../icons/sizes"); do

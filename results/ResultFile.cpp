@@ -119,21 +119,38 @@ bool ExtractNumber(Source& source, double& value) {
     return true;
 }
 
+// Returns the first character that is not white space, or kEnd.
+template <class Source>
+int SkipSpaces(Source& source) {
+    int c = source.Peek();
+    for (; IsSpace(c); c = source.Peek())
+        source.Next();
+    return c;
+}
+
 // Fills every record: the four variables keep their last values once
 // extraction has stopped, and nothing is read past the last number needed.
 template <class Source>
 TLoadedResults ReadRecords(Source& source) {
     TLoadedResults loaded;
+    loaded.end = TReadEnd::AllRecords;
     TResultRecord current;
     bool extracting = true;
     for (TResultRecord& record : loaded.records) {
         for (double* field : {&current.T, &current.Ef, &current.n, &current.p}) {
             if (!extracting)
                 break;
-            if (ExtractNumber(source, *field))
-                ++loaded.numbersRead;
-            else
+            // The white space would be skipped by the extraction anyway;
+            // skipping it first tells running out from a bad token.
+            if (SkipSpaces(source) == kEnd) {
+                loaded.end = TReadEnd::EndOfData;
                 extracting = false;
+            } else if (ExtractNumber(source, *field)) {
+                ++loaded.numbersRead;
+            } else {
+                loaded.end = TReadEnd::NotANumber;
+                extracting = false;
+            }
         }
         record = current;
     }
@@ -172,5 +189,13 @@ TLoadedResults ReadResultRecords(std::istream& in) {
 
 TLoadedResults ReadResultRecords(std::string_view text) {
     TTextSource source(text);
-    return ReadRecords(source);
+    TLoadedResults loaded = ReadRecords(source);
+    if (loaded.end == TReadEnd::AllRecords && SkipSpaces(source) != kEnd)
+        loaded.end = TReadEnd::DataLeftOver;
+    return loaded;
+}
+
+bool HasDataLeft(std::istream& in) {
+    TStreamSource source(in.good() ? in.rdbuf() : nullptr);
+    return SkipSpaces(source) != kEnd;
 }

@@ -24,6 +24,14 @@ inline constexpr int kRecordsPerFile = 100;
 void WriteResultRecords(std::ostream& out, const std::vector<TResultRecord>& records);
 std::string FormatResultRecords(const std::vector<TResultRecord>& records);
 
+// Why taking numbers stopped.
+enum class TReadEnd {
+    AllRecords,   // all kRecordsPerFile records were taken
+    DataLeftOver, // all of them, and the data went on after the last one
+    EndOfData,    // the data ended (white space aside) before the last record
+    NotANumber,   // a token that is not a number, or is beyond the double range
+};
+
 struct TLoadedResults {
     // Always kRecordsPerFile entries. Numbers are taken one after another,
     // separated by any white space; once one cannot be taken (end of data,
@@ -32,7 +40,15 @@ struct TLoadedResults {
     // variables then hold. Before the first number they are all zero.
     std::array<TResultRecord, kRecordsPerFile> records{};
     int numbersRead = 0; // how many numbers were taken before extraction stopped
+    // Looking past the last record needs reading on, so only the text
+    // overload and the file loader (ResultFileOpen.h) report DataLeftOver;
+    // a stream is left just after the last number taken.
+    TReadEnd end = TReadEnd::EndOfData;
 };
 
 TLoadedResults ReadResultRecords(std::istream& in);
 TLoadedResults ReadResultRecords(std::string_view text);
+
+// Whether anything but white space remains in a stream (which it reads on
+// to find out): for telling the user that a file held more than was loaded.
+bool HasDataLeft(std::istream& in);

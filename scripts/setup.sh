@@ -17,6 +17,7 @@ if [ "${1:-}" = "--test" ]; then
         xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
         clang-14 libclang-rt-14-dev valgrind
         dpkg-dev file desktop-file-utils
+        hyperfine
     )
 fi
 

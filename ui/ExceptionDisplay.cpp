@@ -2,8 +2,14 @@
 
 #include <QApplication>
 
+#include <new>
+
 #include "ui/MessageDialogs.h"
 
 void ShowException(const std::exception& error) {
-    ShowMessageBox(QMessageBox::Critical, QApplication::activeWindow(), QString::fromUtf8(error.what()));
+    // The library's own text for this one is English and says nothing to a
+    // user; every other exception the program raises carries Japanese text.
+    const QString text = dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? QStringLiteral("メモリが足りません。")
+                                                                                : QString::fromUtf8(error.what());
+    ShowMessageBox(QMessageBox::Critical, QApplication::activeWindow(), text);
 }

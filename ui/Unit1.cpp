@@ -2,16 +2,16 @@
 
 #include "ui_Unit1.h"
 
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStyle>
-
-#include <fstream>
 
 #include "carriers/TemperatureSweep.h"
 #include "platform/NumberText.h"
+#include "results/LoadReport.h"
 #include "results/ResultFile.h"
+#include "results/ResultFileOpen.h"
+#include "results/SafeFileWrite.h"
 #include "results/TableRecords.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/MessageDialogs.h"
@@ -51,19 +51,17 @@ QString AskForFile(QFileDialog* dialog) {
     return dialog->selectedFiles().value(0);
 }
 
-QString ColumnHeader(TColumn column) {
-    switch (column) {
-    case TColumn::Temperature: return QStringLiteral("温度 T [K]");
-    case TColumn::FermiLevel: return QStringLiteral("フェルミ準位 Ef(T) [eV]");
-    case TColumn::Electrons: return QStringLiteral("電子濃度 n(T) [cm^-3]");
-    case TColumn::Holes: return QStringLiteral("正孔濃度 p(T) [cm^-3]");
-    }
-    return {};
-}
+QString ColumnHeader(TColumn column) { return QString::fromUtf8(HeaderOf(column)); }
 
 double ParseField(const QLineEdit* edit, char decimalSeparator) {
-    return ParseNumber(edit->text().toStdString(), decimalSeparator);
+    // A NUL can never be part of a number, but it would end the error
+    // message's C string and cut the quoted text short: show it as "\0".
+    QString text = edit->text();
+    text.replace(QChar(0), QStringLiteral("\\0"));
+    return ParseNumber(text.toStdString(), decimalSeparator);
 }
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 } // namespace
 
@@ -143,9 +141,12 @@ void TForm1::Button1Click() {
     const double N_A1 = ParseField(ui->Edit4, separator);
 
     TWidgetOutput output(*ui->StringGrid1, ChartPointers());
-    RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), output, separator);
+    const TSweepSummary summary = RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), output, separator);
     RefreshCharts();
+    ShowStatus(DescribeSweep(summary));
 }
+
+void TForm1::ShowStatus(const std::string& text) { ui->Label15->setText(QString::fromStdString(text)); }
 
 void TForm1::Save1Click() {
     const QString path = AskForFile(SaveDialog1);
@@ -166,48 +167,28 @@ bool TForm1::saveFile(const QString& path) {
         RecordsFromTable([this](TColumn column, int row) { return CellText(column, row).toStdString(); },
                          ui->StringGrid1->rowCount(), SystemDecimalSeparator());
 
-    // QSaveFile writes beside the target and renames over it on commit, so
-    // a failed write never leaves a half-written file in place of a good one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowMessage(this, kOpenFailedMessage);
-        return false;
+    switch (WriteFileReplacing(NativePath(path), FormatResultRecords(records))) {
+    case TWriteOutcome::Written: return true;
+    case TWriteOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
+    case TWriteOutcome::WriteFailed: ShowMessage(this, kWriteFailedMessage); return false;
     }
-    const std::string bytes = FormatResultRecords(records);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !file.commit()) {
-        file.cancelWriting();
-        ShowMessage(this, kWriteFailedMessage);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool TForm1::loadFile(const QString& path) {
-    // A plain stream is enough for reading: nothing on disk changes, and the
-    // reader takes bytes from its buffer without any locale. Saving is the
-    // side that needs QSaveFile's write-beside-then-rename.
-    // Only a regular file can be a result file. A directory opens as a
-    // stream on Linux and reads as empty, and opening a named pipe or a
-    // terminal would wait, with the window frozen, until someone writes.
-    std::ifstream in;
-    if (QFileInfo(path).isFile())
-        in.open(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!in.is_open()) {
-        ShowMessage(this, kOpenFailedMessage);
-        return false;
-    }
-    // Read everything first: the table and charts change only once the
-    // whole file has been read.
-    const TLoadedResults loaded = ReadResultRecords(in);
-    if (in.bad()) {
-        ShowMessage(this, kReadFailedMessage);
-        return false;
+    // The whole file is read first: the table and charts change only once
+    // it has been read without an error.
+    const TLoadAttempt attempt = LoadResultFile(NativePath(path));
+    switch (attempt.outcome) {
+    case TLoadOutcome::Loaded: break;
+    case TLoadOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
+    case TLoadOutcome::ReadFailed: ShowMessage(this, kReadFailedMessage); return false;
     }
 
     TWidgetOutput output(*ui->StringGrid1, ChartPointers());
-    ShowLoadedResults(loaded, output, SystemDecimalSeparator());
+    ShowLoadedResults(attempt.results, output, SystemDecimalSeparator());
     RefreshCharts();
+    ShowStatus(DescribeLoad(attempt.results));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "carriers/ResultRows.h"
 #include "ui/LineChart.h"
@@ -50,6 +51,8 @@ private:
     void SetStartupContents();
     void ConnectHandlers();
     void RefreshCharts();
+    // The line below the buttons that says what the last run or load did.
+    void ShowStatus(const std::string& text);
     std::array<TLineChart*, kSeriesCount> ChartPointers();
 
     std::unique_ptr<Ui::TForm1> ui;

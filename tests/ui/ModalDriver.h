@@ -76,10 +76,15 @@ public:
         QTimer timer;
         timer.setInterval(10);
         QElapsedTimer clock;
-        clock.start();
-        QObject::connect(&timer, &QTimer::timeout, [this, &clock] {
+        QPointer<QWidget> waitingFor;
+        QObject::connect(&timer, &QTimer::timeout, [this, &clock, &waitingFor] {
             QWidget* modal = QApplication::activeModalWidget();
             // A dialog nobody answers would hang the test run: fail instead.
+            // The clock runs per dialog, so a long run of answered ones is fine.
+            if (modal != waitingFor) {
+                waitingFor = modal;
+                clock.start();
+            }
             if (modal && clock.elapsed() > kGiveUpMs) {
                 ADD_FAILURE() << "unanswered modal " << modal->metaObject()->className() << " "
                               << (qobject_cast<QMessageBox*>(modal)

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "ModalDriver.h"
 #include "carriers/ResultRows.h"
@@ -29,6 +30,9 @@
 inline const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
 inline const QString kWriteFailed = QStringLiteral("ファイルの書き込みに失敗しました。");
 inline const QString kReadFailed = QStringLiteral("ファイルの読み込みに失敗しました。");
+
+// Failures show texts as text, not as lists of UTF-16 code units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // Every cell of the result table, row by row (row * 4 + column).
 inline QStringList TableTexts(const TForm1& form) {

@@ -1,0 +1,36 @@
+#pragma once
+
+// Which points of a sweep the user should not take at face value, and the
+// status texts that say so. The window's status line and the command line
+// show the same texts.
+
+#include <string>
+#include <vector>
+
+#include "carriers/NeutralitySolver.h"
+
+// Met the residual test, but the absolute tolerance is not small against
+// the densities of that pass: it exceeds 1% of the largest of n, p, N_D+
+// and N_A-. Such a point can be off by a large factor (with no doping at
+// all the first midpoint already passes). Unsolved points are not rough.
+bool IsRoughlySolved(const TCarrierPoint& point);
+
+struct TSweepSummary {
+    int temperatures = 0;
+    std::vector<double> unsolved; // [K] the bisection stopped without reaching the tolerance
+    std::vector<double> rough;    // [K] see IsRoughlySolved
+
+    void Add(const TCarrierPoint& point);
+    int Solved() const { return temperatures - static_cast<int>(unsolved.size()); }
+};
+
+// Runs of sweep temperatures as "10–90、200、300–320 K" (a no-break space
+// before the K); empty for none.
+std::string TemperatureRanges(const std::vector<double>& temperatures);
+
+// One line per kind of flagged point, for a warning; none when all is well.
+std::vector<std::string> SweepWarnings(const TSweepSummary& summary);
+
+// The status line after a run: how many temperatures were solved, then the
+// warnings, one per line.
+std::string DescribeSweep(const TSweepSummary& summary);

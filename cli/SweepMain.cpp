@@ -1,0 +1,14 @@
+// kelvara-sweep: the temperature sweep of Kelvara's main window for
+// scripts. See SweepCommand.h; `kelvara-sweep --help` for the options.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/SweepCommand.h"
+
+int main(int argc, char* argv[]) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return RunSweepCommand(args, std::cout, std::cerr);
+}

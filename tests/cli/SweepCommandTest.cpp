@@ -1,0 +1,214 @@
+#include "cli/SweepCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "carriers/TemperatureSweep.h"
+#include "results/ResultFile.h"
+#include "results/TableRecords.h"
+#include "support/RecordingSink.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+const Args kStartup = {"--donor-level",    "39", "--donor-density",    "1e16",
+                       "--acceptor-level", "45", "--acceptor-density", "1e10"};
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome Sweep(const Args& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome outcome;
+    outcome.status = RunSweepCommand(args, out, err);
+    outcome.out = out.str();
+    outcome.err = err.str();
+    return outcome;
+}
+
+Args With(Args args, const Args& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The window's path from a run to the file: the table's texts, parsed back.
+std::string SavedBySweep(double E_D1, double N_D1, double E_A1, double N_A1) {
+    TRecordingSink table;
+    RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), table);
+    return FormatResultRecords(
+        RecordsFromTable([&table](TColumn column, int row) { return table.Cell(column, row); }, 102, '.'));
+}
+
+TEST(SweepCommand, WritesTheResultFileOfARunToStandardOutput) {
+    const Outcome run = Sweep(kStartup);
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, SavedBySweep(39, 1e16, 45, 1e10));
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines.front(), "10       1.09375       1705.25       0");
+    EXPECT_EQ(lines.back().rfind("1000       ", 0), 0u);
+}
+
+TEST(SweepCommand, TableWritesTheHeadersAndTheCellTextsSeparatedByTabs) {
+    const Outcome run = Sweep(With(kStartup, {"--table"}));
+    EXPECT_EQ(run.status, kExitOk);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[0], "温度 T [K]\tフェルミ準位 Ef(T) [eV]\t電子濃度 n(T) [cm^-3]\t正孔濃度 p(T) [cm^-3]");
+    EXPECT_EQ(lines[1], "10\t1.09375\t1705.25235053131\t0");
+    TRecordingSink table;
+    RunSweep(MakeDopingInput(39, 1e16, 45, 1e10), table);
+    for (int row = 1; row <= 100; ++row)
+        EXPECT_EQ(lines[static_cast<std::size_t>(row)],
+                  table.Cell(TColumn::Temperature, row) + "\t" + table.Cell(TColumn::FermiLevel, row) + "\t"
+                      + table.Cell(TColumn::Electrons, row) + "\t" + table.Cell(TColumn::Holes, row));
+}
+
+TEST(SweepCommand, OptionsTakeTheirValueAfterAnEqualsSignInAnyOrder) {
+    const Outcome run =
+        Sweep({"--acceptor-density=1e10", "--donor-density", "1e16", "--acceptor-level=45", "--donor-level", "39"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, SavedBySweep(39, 1e16, 45, 1e10));
+}
+
+// Flagged temperatures are warned about, one line each, and the output is
+// still the whole file with status 0.
+TEST(SweepCommand, WarnsOnStandardErrorAboutUnsolvedAndRoughTemperatures) {
+    const Outcome undoped =
+        Sweep({"--donor-level", "39", "--donor-density", "0", "--acceptor-level", "45", "--acceptor-density", "0"});
+    EXPECT_EQ(undoped.status, kExitOk);
+    EXPECT_EQ(LinesOf(undoped.out).size(), 100u);
+    EXPECT_EQ(undoped.err, "kelvara-sweep: 警告: 概算の温度（許容誤差がキャリア密度に比べて大きい）: 10–400\u00A0K\n");
+
+    const Outcome unsolved = Sweep(
+        {"--donor-level", "0", "--donor-density", "1e17", "--acceptor-level", "45", "--acceptor-density", "1e10"});
+    EXPECT_EQ(unsolved.status, kExitOk);
+    EXPECT_EQ(LinesOf(unsolved.out).size(), 100u);
+    EXPECT_EQ(unsolved.err, "kelvara-sweep: 警告: 中性条件を満たせなかった温度: 10\u00A0K\n");
+}
+
+TEST(SweepCommand, HelpAndVersion) {
+    const Outcome version = Sweep({"--version"});
+    EXPECT_EQ(version.status, kExitOk);
+    EXPECT_EQ(version.out, "Kelvara Version1.0\n");
+    for (const char* help : {"--help", "-h"}) {
+        const Outcome usage = Sweep(With(kStartup, {help}));
+        EXPECT_EQ(usage.status, kExitOk);
+        EXPECT_EQ(usage.out.rfind("使い方: kelvara-sweep --donor-level", 0), 0u);
+        for (const char* option : {"--donor-density", "--acceptor-level", "--acceptor-density", "--table", "-o"})
+            EXPECT_NE(usage.out.find(option), std::string::npos) << option;
+        EXPECT_TRUE(usage.err.empty());
+    }
+}
+
+struct BadCase {
+    const char* name;
+    Args args;
+    const char* message; // the whole line on standard error, after "kelvara-sweep: "
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+
+const BadCase kBadCases[] = {
+    {"NoArguments", {}, "--donor-level が指定されていません"},
+    {"MissingOne",
+     {"--donor-level", "39", "--donor-density", "1e16", "--acceptor-level", "45"},
+     "--acceptor-density が指定されていません"},
+    {"GivenTwice", With(kStartup, {"--donor-density", "x"}), "--donor-density が二度指定されています"},
+    {"Letters",
+     {"--donor-level", "39", "--donor-density", "1e16x", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-density: '1e16x' は浮動小数点数ではありません"},
+    {"CommaDecimal",
+     {"--donor-level", "39,5", "--donor-density", "1e16", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-level: '39,5' は浮動小数点数ではありません"},
+    {"Empty",
+     {"--donor-level", "39", "--donor-density", "1e16", "--acceptor-level=", "--acceptor-density", "1e10"},
+     "--acceptor-level: '' は浮動小数点数ではありません"},
+    {"NewlineInValue",
+     {"--donor-level", "3\n9", "--donor-density", "1e16", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-level: '3\\n9' は浮動小数点数ではありません"},
+    {"BeyondTheDoubleRange",
+     {"--donor-level", "39", "--donor-density", "1e400", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-density: '1e400' は浮動小数点数ではありません"},
+    {"ValueMissingAtTheEnd", {"--donor-level"}, "--donor-level: 値がありません"},
+    {"UnknownOption", With(kStartup, {"--donor-levels=3"}), "不明なオプションです: '--donor-levels=3'"},
+    {"StrayArgument", With(kStartup, {"result.txt"}), "余分な引数です: 'result.txt'"},
+    {"TableWithAValue", With(kStartup, {"--table=yes"}), "--table は値を取りません: 'yes'"},
+    {"EmptyOutputName", With(kStartup, {"-o", ""}), "-o: ファイル名が空です"},
+    {"TwoOutputs", With(kStartup, {"-o", "a.txt", "--output=b.txt"}), "--output が二度指定されています"},
+};
+
+class SweepCommandUsage : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(SweepCommandUsage, ExitsWithTwoAndOneLineNamingTheOption) {
+    const BadCase& c = GetParam();
+    const Outcome run = Sweep(c.args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.err, std::string("kelvara-sweep: ") + c.message + "\n");
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SweepCommand, SweepCommandUsage, ::testing::ValuesIn(kBadCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+class SweepCommandOutputFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/kelvara-cli.XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        dir_ = folder;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string dir_;
+};
+
+TEST_F(SweepCommandOutputFile, ReplacesTheFileWithWhatStandardOutputWouldGet) {
+    std::ofstream(Path("result.txt")) << "old\n";
+    const Outcome run = Sweep(With(kStartup, {"-o", Path("result.txt")}));
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(ReadAll(Path("result.txt")), Sweep(kStartup).out);
+
+    EXPECT_EQ(Sweep(With(kStartup, {"--table", "-o" + Path("table.txt")})).status, kExitOk);
+    EXPECT_EQ(ReadAll(Path("table.txt")), Sweep(With(kStartup, {"--table"})).out);
+}
+
+TEST_F(SweepCommandOutputFile, ANameThatIsNoFileToReplaceFailsWithStatusOne) {
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    for (const std::string& path : {Path("pipe"), Path("no/such/folder.txt"), dir_}) {
+        const Outcome run = Sweep(With(kStartup, {"--output", path}));
+        EXPECT_EQ(run.status, kExitFailed);
+        EXPECT_NE(run.err.find("'" + path + "': ファイルのオープンに失敗しました。\n"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+} // namespace

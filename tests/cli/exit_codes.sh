@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# kelvara-sweep as a script sees it: exit statuses, what goes to standard
+# output and what to standard error, and no Qt among its libraries.
+#   exit_codes.sh <kelvara-sweep>
+set -euo pipefail
+sweep=${1:?usage: exit_codes.sh <kelvara-sweep>}
+tmp=$(mktemp -d /tmp/kelvara-cli.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+status() { set +e; "$@" >"$tmp/out" 2>"$tmp/err"; echo $?; set -e; }
+
+[ "$(status "$sweep" --version)" = 0 ] || fail "--version did not exit 0"
+[ "$(cat "$tmp/out")" = "Kelvara Version1.0" ] || fail "--version printed: $(cat "$tmp/out")"
+
+[ "$(status "$sweep" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10)" = 0 ] ||
+    fail "a sweep did not exit 0: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/out")" = 100 ] || fail "a sweep wrote $(wc -l <"$tmp/out") lines"
+
+[ "$(status "$sweep" --donor-level 39 --donor-density abc)" = 2 ] || fail "a bad number did not exit 2"
+[ -s "$tmp/out" ] && fail "a bad number wrote to standard output"
+[ "$(wc -l <"$tmp/err")" = 1 ] || fail "a bad number gave $(wc -l <"$tmp/err") lines on standard error"
+grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not name the option: $(cat "$tmp/err")"
+
+[ "$(status "$sweep" --donor-level 0 --donor-density 1e17 --acceptor-level 45 --acceptor-density 1e10)" = 0 ] ||
+    fail "an unsolved temperature changed the exit status"
+grep -q "中性条件を満たせなかった温度: 10.K" "$tmp/err" || fail "no warning: $(cat "$tmp/err")"
+
+# Standard output that cannot take the bytes (a full disk) is a failure.
+if [ -w /dev/full ]; then
+    set +e
+    "$sweep" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10 >/dev/full 2>"$tmp/err"
+    code=$?
+    set -e
+    [ "$code" = 1 ] || fail "a full standard output exited $code"
+fi
+
+if ldd "$sweep" | grep -i 'libQt'; then fail "kelvara-sweep links Qt"; fi
+echo "cli_exit_codes: passed"

@@ -1,0 +1,152 @@
+// The status line below 「閉じる」: after every run and every load it says,
+// in plain words, what the table now holds and what not to trust in it.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+
+#include "WindowProbe.h"
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+const QString kRough = QStringLiteral("概算の温度（許容誤差がキャリア密度に比べて大きい）: ");
+
+QByteArray Lines(int count, const QByteArray& line = "10 1 2 3\n") { return line.repeated(count); }
+
+class StatusLine : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TForm1 form;
+    Ui::TForm1& ui = form.Controls();
+
+    void Run(const char* E_D1, const char* N_D1, const char* E_A1, const char* N_A1) {
+        ui.Edit1->setText(QString::fromLatin1(E_D1));
+        ui.Edit2->setText(QString::fromLatin1(N_D1));
+        ui.Edit3->setText(QString::fromLatin1(E_A1));
+        ui.Edit4->setText(QString::fromLatin1(N_A1));
+        ASSERT_EQ(BoxShownBy([&] { ui.Button1->click(); }), QString());
+    }
+    QString Load(const QByteArray& bytes) {
+        const QString path = dir.filePath(QStringLiteral("file.txt"));
+        WriteAll(path, bytes);
+        return BoxShownBy([&] { form.loadFile(path); });
+    }
+};
+
+TEST_F(StatusLine, IsAnEmptyPlainWrappedLabelInTheFreeAreaBelowTheButtons) {
+    form.show();
+    const QLabel* label = ui.Label15;
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(label->wordWrap());
+    const QRect place = label->geometry();
+    EXPECT_EQ(place.left(), ui.BitBtn1->geometry().left());
+    EXPECT_EQ(place.width(), ui.BitBtn1->geometry().width());
+    EXPECT_EQ(place.top(), 400);
+    EXPECT_GT(place.top(), ui.BitBtn1->geometry().bottom());
+    EXPECT_LT(place.right(), ui.PageControl1->geometry().left());
+    EXPECT_LE(place.bottom(), ui.centralwidget->height());
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+}
+
+struct RunCase {
+    const char* name;
+    const char* fields[4];
+    QString said;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+class StatusAfterARun : public StatusLine, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(StatusAfterARun, CountsTheSolvedTemperaturesAndNamesTheFlaggedOnes) {
+    const RunCase& c = GetParam();
+    Run(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
+    EXPECT_EQ(ui.Label15->text(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StatusLine, StatusAfterARun,
+    ::testing::Values(
+        // The coldest two start-up points balance only 1e10 acceptors against
+        // a 1e10 tolerance; every other temperature is solved cleanly.
+        RunCase{"StartupInputs",
+                {"39", "1e16", "45", "1e10"},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–20\u00A0K")},
+        RunCase{"Undoped",
+                {"39", "0", "45", "0"},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–400\u00A0K")},
+        RunCase{"ZeroMeVDonorsAt1e17",
+                {"0", "1e17", "45", "1e10"},
+                QStringLiteral("99/100 点で中性条件を満たしました\n中性条件を満たせなかった温度: 10\u00A0K")},
+        RunCase{"HeavyDoping", {"39", "1e18", "45", "1e17"}, QStringLiteral("全 100 点で中性条件を満たしました")}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct LoadCase {
+    const char* name;
+    QByteArray (*bytes)();
+    QString said;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class StatusAfterALoad : public StatusLine, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(StatusAfterALoad, SaysHowMuchOfTheFileWasTaken) {
+    const LoadCase& c = GetParam();
+    Run("39", "1e16", "45", "1e10");
+    EXPECT_EQ(Load(c.bytes()), QString());
+    EXPECT_EQ(ui.Label15->text(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StatusLine, StatusAfterALoad,
+    ::testing::Values(
+        LoadCase{"HundredRecords", [] { return Lines(100); }, QStringLiteral("100 レコードを読み込みました")},
+        LoadCase{"TenRecords", [] { return Lines(10); },
+                 QStringLiteral("10 レコードを読み込みました。11〜100 行目は最後の値の繰り返しです")},
+        LoadCase{"TwoHundredLines", [] { return Lines(200); },
+                 QStringLiteral("100 レコードを読み込みました。残りのデータは読み込んでいません")},
+        LoadCase{"BinaryJunk", [] { return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); },
+                 QStringLiteral("数値を読み取れませんでした。すべて 0 です")},
+        LoadCase{"Utf16",
+                 [] {
+                     return QByteArray("\xff\xfe"
+                                       "1\0"
+                                       "0\0"
+                                       " \0"
+                                       "1\0",
+                                       10);
+                 },
+                 QStringLiteral("数値を読み取れませんでした。すべて 0 です")},
+        LoadCase{"ByteOrderMark", [] { return "\xef\xbb\xbf" + Lines(100); },
+                 QStringLiteral("数値を読み取れませんでした。すべて 0 です")},
+        LoadCase{"Empty", [] { return QByteArray(); }, QStringLiteral("データがありませんでした。すべて 0 です")}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(StatusLine, EachRunOrLoadReplacesTheLastOneAndAFailedOneLeavesIt) {
+    Run("39", "0", "45", "0");
+    const QString undoped = ui.Label15->text();
+    EXPECT_EQ(Load(Lines(10)), QString());
+    EXPECT_TRUE(ui.Label15->text().startsWith(QStringLiteral("10 レコード")));
+    Run("39", "1e18", "45", "1e17");
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
+
+    // Neither a field that is not a number nor a file that cannot be opened
+    // replaces what the line says about the table, which they leave alone.
+    ui.Edit2->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(BoxShownBy([&] { ui.Button1->click(); }).isEmpty());
+    EXPECT_EQ(BoxShownBy([&] { form.loadFile(dir.filePath(QStringLiteral("missing.txt"))); }), kOpenFailed);
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
+    EXPECT_NE(undoped, ui.Label15->text());
+}
+
+} // namespace
