@@ -1,0 +1,23 @@
+#pragma once
+
+// Thinning a long series to what a screen can show of it. Within one pixel
+// column the line covers every height between the lowest and the highest
+// point there, and it enters at the column's first point and leaves at its
+// last; those four points draw the same pixels as all of them. Kept points
+// are returned as indices, so the caller picks what to copy.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "ui/PlotFrame.h"
+#include "ui/SeriesModel.h"
+
+// points: finite, in ascending x. Returns the indices, ascending, of the
+// first, last, lowest and highest point of each pixel column of frame's
+// plot area (columns are whole pixels counted from the frame's origin, so
+// a plot area starting mid-pixel still splits where the screen does). Of
+// the points left of the x range only the last is kept and of those right
+// of it only the first: they carry the line to the edge. A frame without a
+// usable x range or width keeps everything.
+std::vector<std::size_t> DecimateByColumn(std::span<const TChartPoint> points, const TPlotFrame& frame);
