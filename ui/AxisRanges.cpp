@@ -13,6 +13,16 @@ double HalfSpan(double min, double max) { return max / 2 - min / 2; }
 // Clamps an end that rounding carried past the largest double.
 double Representable(double value) { return std::clamp(value, -DBL_MAX, DBL_MAX); }
 
+void PadSingleValue(double& min, double& max) {
+    if (min == max) {
+        // The room is taken from whichever side has it: a value at the
+        // double limit gets all of it below.
+        const double pad = min == 0.0 ? 1.0 : std::fabs(min) * 0.1;
+        min = Representable(min - pad);
+        max = Representable(max + pad);
+    }
+}
+
 } // namespace
 
 double NiceNumber(double value, bool round) {
@@ -27,13 +37,7 @@ double NiceNumber(double value, bool round) {
 }
 
 TLinearRange NiceLinearRange(double min, double max) {
-    if (min == max) {
-        // The room is taken from whichever side has it: a value at the
-        // double limit gets all of it below.
-        const double pad = min == 0.0 ? 1.0 : std::fabs(min) * 0.1;
-        min = Representable(min - pad);
-        max = Representable(max + pad);
-    }
+    PadSingleValue(min, max);
     const double step = NiceTickStep(min, max);
     const double low = std::floor(min / step) * step;
     const double high = std::ceil(max / step) * step;
@@ -43,6 +47,11 @@ TLinearRange NiceLinearRange(double min, double max) {
     if (!(ticks >= 2 && ticks <= 50))
         return {min, max, 0};
     return {low, high, static_cast<int>(ticks)};
+}
+
+double NiceLinearStep(double min, double max) {
+    PadSingleValue(min, max);
+    return NiceTickStep(min, max);
 }
 
 double NiceTickStep(double low, double high) {

@@ -24,6 +24,9 @@ double NiceNumber(double value, bool round);
 // largest double, that end is the data's own (and ticks is 0).
 TLinearRange NiceLinearRange(double min, double max);
 
+// The step between the ticks of NiceLinearRange(min, max).
+double NiceLinearStep(double min, double max);
+
 // The nice step for about five ticks over [low, high] (low < high, finite),
 // a range the user may have zoomed to rather than one of NiceLinearRange.
 double NiceTickStep(double low, double high);

@@ -35,8 +35,7 @@ struct TAxisLabels {
     QStringList labels;
 };
 
-TAxisLabels LinearLabels(double low, double high, QChar separator) {
-    const double step = NiceTickStep(low, high);
+TAxisLabels LinearLabels(double low, double high, double step, QChar separator) {
     TAxisLabels result;
     result.positions = LinearTicks(low, high, step);
     result.labels = LinearTickLabels(result.positions, step, separator);
@@ -56,7 +55,7 @@ TAxisLabels LogLabels(double lowLog10, double highLog10, QChar separator) {
     const double high = std::pow(10.0, highLog10);
     TAxisLabels linear;
     if (std::isfinite(low) && std::isfinite(high) && low < high)
-        linear = LinearLabels(low, high, separator);
+        linear = LinearLabels(low, high, NiceTickStep(low, high), separator);
     result = {};
     for (qsizetype i = 0; i < linear.labels.size(); ++i) {
         if (linear.positions[static_cast<std::size_t>(i)] > 0.0) {
@@ -188,35 +187,45 @@ void TLineChart::Clear() {
 }
 
 void TLineChart::FitAxes() {
-    fittedX_ = xMin_ <= xMax_ ? NiceLinearRange(xMin_, xMax_) : NiceLinearRange(kDefaultXLow, kDefaultXHigh);
+    const bool hasX = xMin_ <= xMax_;
+    const double xLow = hasX ? xMin_ : kDefaultXLow, xHigh = hasX ? xMax_ : kDefaultXHigh;
+    const TLinearRange x = NiceLinearRange(xLow, xHigh);
+    const double xStep = NiceLinearStep(xLow, xHigh);
+
+    const bool hasY = yMin_ <= yMax_;
+    double yStep = 0.0; // the decades label themselves
     if (scale_ == TAxisScale::Logarithmic) {
         const TDecadeRange decades =
-            yMin_ <= yMax_ ? DecadeRangeFor(yMin_, yMax_) : DecadeRangeFor(kDefaultDecadeLow, kDefaultDecadeHigh);
-        fittedYLow_ = decades.lowDecade;
-        fittedYHigh_ = decades.highDecade;
+            hasY ? DecadeRangeFor(yMin_, yMax_) : DecadeRangeFor(kDefaultDecadeLow, kDefaultDecadeHigh);
+        fitted_.yLow = decades.lowDecade;
+        fitted_.yHigh = decades.highDecade;
     } else {
-        const TLinearRange range =
-            yMin_ <= yMax_ ? NiceLinearRange(yMin_, yMax_) : NiceLinearRange(kDefaultLinearLow, kDefaultLinearHigh);
-        fittedYLow_ = range.low;
-        fittedYHigh_ = range.high;
+        const double yLow = hasY ? yMin_ : kDefaultLinearLow, yHigh = hasY ? yMax_ : kDefaultLinearHigh;
+        const TLinearRange y = NiceLinearRange(yLow, yHigh);
+        fitted_.yLow = y.low;
+        fitted_.yHigh = y.high;
+        yStep = NiceLinearStep(yLow, yHigh);
     }
-    const double xScale = PlotScaleFor(fittedX_.low, fittedX_.high);
-    const double yScale = scale_ == TAxisScale::Logarithmic ? 1.0 : PlotScaleFor(fittedYLow_, fittedYHigh_);
+    fitted_.xLow = x.low;
+    fitted_.xHigh = x.high;
+
+    const double xScale = PlotScaleFor(fitted_.xLow, fitted_.xHigh);
+    const double yScale = scale_ == TAxisScale::Logarithmic ? 1.0 : PlotScaleFor(fitted_.yLow, fitted_.yHigh);
     if (xScale != xScale_ || yScale != yScale_)
         viewCurrent_ = false;
     xScale_ = xScale;
     yScale_ = yScale;
-    SetRanges(fittedX_.low, fittedX_.high, fittedYLow_, fittedYHigh_);
+    SetRanges(fitted_, xStep, yStep);
 }
 
-void TLineChart::SetRanges(double xLow, double xHigh, double yLow, double yHigh) {
-    SetAxisRange(axisX_, xLow * xScale_, xHigh * xScale_);
-    SetAxisRange(axisY_, yLow * yScale_, yHigh * yScale_);
+void TLineChart::SetRanges(const TViewRanges& view, double xStep, double yStep) {
+    SetAxisRange(axisX_, view.xLow * xScale_, view.xHigh * xScale_);
+    SetAxisRange(axisY_, view.yLow * yScale_, view.yHigh * yScale_);
     const QChar separator = QLatin1Char(decimalSeparator_);
-    SetCategories(static_cast<QCategoryAxis*>(axisX_), LinearLabels(xLow, xHigh, separator), xScale_);
+    SetCategories(static_cast<QCategoryAxis*>(axisX_), LinearLabels(view.xLow, view.xHigh, xStep, separator), xScale_);
     SetCategories(static_cast<QCategoryAxis*>(axisY_),
-                  scale_ == TAxisScale::Logarithmic ? LogLabels(yLow, yHigh, separator)
-                                                    : LinearLabels(yLow, yHigh, separator),
+                  scale_ == TAxisScale::Logarithmic ? LogLabels(view.yLow, view.yHigh, separator)
+                                                    : LinearLabels(view.yLow, view.yHigh, yStep, separator),
                   yScale_);
 }
 
@@ -237,7 +246,7 @@ void TLineChart::ZoomTo(const QRectF& rect) {
     if (!resolvable(xLow, xHigh) || !resolvable(yLow, yHigh))
         return;
     zoomed_ = true;
-    SetRanges(xLow, xHigh, yLow, yHigh);
+    SetRanges({xLow, xHigh, yLow, yHigh}, NiceTickStep(xLow, xHigh), NiceTickStep(yLow, yHigh));
     Redraw();
 }
 

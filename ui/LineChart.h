@@ -82,9 +82,14 @@ public:
     double PlotScaleY() const { return yScale_; }
 
 private:
+    // What the axes show, in data units (log10 units on a logarithmic y axis).
+    struct TViewRanges {
+        double xLow = 0.0, xHigh = 1.0, yLow = 0.0, yHigh = 1.0;
+    };
+
     void FitAxes();
-    // Ranges in data units (log10 units on a logarithmic y axis), labelled.
-    void SetRanges(double xLow, double xHigh, double yLow, double yHigh);
+    // Sets and labels the axes; linear labels go at multiples of their step.
+    void SetRanges(const TViewRanges& view, double xStep, double yStep);
     void Redraw();
     TPlotFrame Frame(double pixelScale) const;
     double ValueOf(std::size_t plotted) const;
@@ -103,8 +108,7 @@ private:
     double xMin_, xMax_, yMin_, yMax_;
 
     // The fitted view, to return to from a zoom.
-    TLinearRange fittedX_;
-    double fittedYLow_ = 0.0, fittedYHigh_ = 1.0;
+    TViewRanges fitted_;
     double xScale_ = 1.0;
     double yScale_ = 1.0;
     bool zoomed_ = false;
