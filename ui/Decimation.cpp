@@ -43,17 +43,24 @@ std::vector<std::size_t> DecimateByColumn(std::span<const TChartPoint> points, c
         return kept;
     }
 
-    // Left of the range: only the last point reaches into the plot.
+    // The chart clips its line to the pixels the plot area touches; one
+    // column more on each side is still thinned column by column.
+    const double firstColumn = std::floor(frame.left) - 1.0;
+    const double lastColumn = std::floor(frame.left + frame.width) + 1.0;
+
+    // Left of those: only the last point, which the line runs in from.
     std::size_t i = 0;
-    while (i < points.size() && points[i].x < frame.xMin)
+    while (i < points.size() && std::floor(frame.PixelX(points[i].x)) < firstColumn)
         ++i;
     if (i > 0)
         kept.push_back(i - 1);
 
     TColumn column;
     bool open = false;
-    for (; i < points.size() && points[i].x <= frame.xMax; ++i) {
+    for (; i < points.size(); ++i) {
         const double at = std::floor(frame.PixelX(points[i].x));
+        if (at > lastColumn)
+            break;
         if (open && at == column.index) {
             column.Add(points, i);
             continue;
@@ -66,7 +73,7 @@ std::vector<std::size_t> DecimateByColumn(std::span<const TChartPoint> points, c
     if (open)
         column.AppendTo(kept);
 
-    // Right of the range: only the first point, which the line runs out to.
+    // Right of them: only the first point, which the line runs out to.
     if (i < points.size())
         kept.push_back(i);
     return kept;

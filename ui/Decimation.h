@@ -16,8 +16,9 @@
 // points: finite, in ascending x. Returns the indices, ascending, of the
 // first, last, lowest and highest point of each pixel column of frame's
 // plot area (columns are whole pixels counted from the frame's origin, so
-// a plot area starting mid-pixel still splits where the screen does). Of
-// the points left of the x range only the last is kept and of those right
-// of it only the first: they carry the line to the edge. A frame without a
-// usable x range or width keeps everything.
+// a plot area starting mid-pixel still splits where the screen does), and
+// of the column on either side of it, which the chart's clipping may still
+// show. Of the points beyond those only the nearest on each side is kept:
+// it carries the line to the edge. A frame without a usable x range or
+// width keeps everything.
 std::vector<std::size_t> DecimateByColumn(std::span<const TChartPoint> points, const TPlotFrame& frame);
