@@ -1,5 +1,6 @@
 #include "ui/ChartExport.h"
 
+#include <QChart>
 #include <QChartView>
 #include <QFileInfo>
 #include <QPainter>
@@ -49,6 +50,7 @@ bool WriteChartImage(TLineChart& chart, const QString& path, TImageFormat format
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(size);
+        svg.setResolution(96); // the size is written in mm: a browser's 96 dpi brings back the pixels
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(chart.View()->chart()->title().simplified());
         QPainter painter;
