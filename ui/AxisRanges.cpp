@@ -17,7 +17,9 @@ void PadSingleValue(double& min, double& max) {
     if (min == max) {
         // The room is taken from whichever side has it: a value at the
         // double limit gets all of it below.
-        const double pad = min == 0.0 ? 1.0 : std::fabs(min) * 0.1;
+        // A tenth of a subnormal value is no room at all: the least normal
+        // double is the least room given.
+        const double pad = min == 0.0 ? 1.0 : std::max(std::fabs(min) * 0.1, DBL_MIN);
         min = Representable(min - pad);
         max = Representable(max + pad);
     }
@@ -56,11 +58,12 @@ double NiceLinearStep(double min, double max) {
 
 double NiceTickStep(double low, double high) {
     // Heckbert: a nice span, then a nice step of a quarter of it. Near the
-    // limits the span itself overflows, and half of it stands in.
+    // limits the span (or its nice rounding up) overflows: the step is then
+    // the quarter span itself, rounded.
     const double span = NiceNumber(high - low, false);
     if (std::isfinite(span))
         return NiceNumber(span / 4, true);
-    return NiceNumber(NiceNumber(HalfSpan(low, high), false) / 2, true);
+    return NiceNumber(HalfSpan(low, high) / 2, true); // a quarter of the span, rounded to a nice step
 }
 
 std::vector<double> LinearTicks(double low, double high, double step) {
