@@ -288,6 +288,14 @@ TEST(ChartThinning, DrawsTheSamePixelsAsEveryPoint) {
     QApplication::processEvents();
     ASSERT_TRUE(thinned.chart.IsZoomed());
     ExpectSameDrawing(full.chart, thinned.chart);
+
+    // A larger view has more columns, and the line is thinned for them.
+    const int before = thinned.chart.Series()->count();
+    full.view.resize(900, 700);
+    thinned.view.resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_GT(thinned.chart.Series()->count(), before);
+    ExpectSameDrawing(full.chart, thinned.chart);
 }
 
 } // namespace
