@@ -472,6 +472,33 @@ TEST_F(ChartWindow, EmptyChartsAndChartsOfZerosShowBothAxesOverTheDefaultRanges)
     }
 }
 
+TEST_F(ChartWindow, FermiLevelsAtTheDoubleLimitsLoadOntoAnAxisThatHoldsThemAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("limits.txt"));
+    QByteArray bytes;
+    for (int row = 1; row <= 100; ++row)
+        bytes += QByteArray::number(10 * row) + (row % 2 ? " 1.797e308 " : " -1.797e308 ") + "1e16 1e10\n";
+    WriteAll(path, bytes);
+    ASSERT_TRUE(form.loadFile(path));
+    ui.PageControl1->setCurrentWidget(ui.TabSheet3);
+    QApplication::processEvents();
+
+    const TLineChart& fermi = form.Chart(TSeries::FermiLevel);
+    const QValueAxis* y = fermi.AxisY();
+    ASSERT_TRUE(std::isfinite(y->max() - y->min()));
+    ASSERT_EQ(fermi.Series()->count(), 100);
+    for (const QPointF& p : fermi.Series()->points())
+        ASSERT_TRUE(p.y() >= y->min() && p.y() <= y->max()) << p.y();
+    for (const QString& label : qobject_cast<QCategoryAxis*>(fermi.AxisY())->categoriesLabels())
+        EXPECT_FALSE(label.contains(QLatin1String("inf")) || label.contains(QLatin1String("nan")));
+    EXPECT_TRUE(ShowsALine(ui.Chart3->grab().toImage().convertToFormat(QImage::Format_RGB32)));
+}
+
+TEST_F(ChartWindow, LinesAreAntialiased) {
+    for (TSeries s : kAllSeries)
+        EXPECT_TRUE(ViewOf(s)->renderHints().testFlag(QPainter::Antialiasing)) << NameOf(s);
+}
+
 TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable) {
     ui.Button1->click();
     const QStringList table = TableTexts(form);
