@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "ui/ChartFactory.h"
 #include "ui/Decimation.h"
