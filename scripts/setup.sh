@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-charts-dev libgl-dev
+    qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-aoyagi-kouzan-t
     qt6-translations-l10n
 )

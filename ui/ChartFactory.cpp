@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QLineSeries>
 #include <QPen>
-#include <QValueAxis>
 
 namespace {
 
@@ -49,13 +48,7 @@ QLineSeries* CreateRedLineSeries() {
     return series;
 }
 
-QValueAxis* CreateLinearAxis(const QString& title) {
-    auto* axis = new QValueAxis;
-    StyleAxis(axis, title);
-    return axis;
-}
-
-QCategoryAxis* CreateDecadeAxis(const QString& title) {
+QCategoryAxis* CreateLabelledAxis(const QString& title) {
     auto* axis = new QCategoryAxis;
     StyleAxis(axis, title);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);

@@ -8,10 +8,9 @@
 
 class QChart;
 class QLineSeries;
-class QValueAxis;
 class QCategoryAxis;
 
 QChart* CreateTemperatureChart(const QString& title);
 QLineSeries* CreateRedLineSeries();
-QValueAxis* CreateLinearAxis(const QString& title);
-QCategoryAxis* CreateDecadeAxis(const QString& title);
+// An axis whose labels the program places itself, each on its value.
+QCategoryAxis* CreateLabelledAxis(const QString& title);

@@ -13,6 +13,7 @@
 #include "results/ResultFileOpen.h"
 #include "results/SafeFileWrite.h"
 #include "results/TableRecords.h"
+#include "ui/ChartView.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
@@ -81,6 +82,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     charts_[IndexOf(TSeries::FermiLevel)] =
         std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"),
                                      TAxisScale::Linear, separator);
+    charts_[IndexOf(TSeries::Electrons)]->SetQuantity({QStringLiteral("n"), QStringLiteral("cm^-3")});
+    charts_[IndexOf(TSeries::Holes)]->SetQuantity({QStringLiteral("p"), QStringLiteral("cm^-3")});
+    charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({QStringLiteral("Ef"), QStringLiteral("eV")});
+    // Each chart's menu can empty all three; the table keeps its rows.
+    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
+    for (TSeries series : kAllSeries) {
+        TChartView* view = views[IndexOf(series)];
+        view->SetLineChart(charts_[IndexOf(series)].get());
+        connect(view, &TChartView::ClearRequested, this, [this] {
+            for (auto& chart : charts_)
+                chart->Clear();
+        });
+    }
 
     SaveDialog1 = CreateSaveDialog(this);
     OpenDialog1 = CreateOpenDialog(this);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QLineSeries>
 #include <QPointer>
 #include <QValueAxis>
 
+#include <cfloat>
 #include <cmath>
+#include <ostream>
+#include <vector>
 
 #include "ui/LineChart.h"
 
@@ -94,6 +99,121 @@ TEST(LineChart, RefreshAgainReplacesRatherThanAddsLabels) {
     const int labels = qobject_cast<QCategoryAxis*>(chart.AxisY())->count();
     chart.Refresh();
     EXPECT_EQ(qobject_cast<QCategoryAxis*>(chart.AxisY())->count(), labels);
+}
+
+} // namespace
+
+namespace {
+
+// Fermi levels at the edge of the doubles: the axis takes them without
+// overflowing, and every point lies within it, so the line is drawn.
+struct ExtremeLevelCase {
+    const char* name;
+    std::vector<double> values;
+};
+
+void PrintTo(const ExtremeLevelCase& c, std::ostream* out) { *out << c.name; }
+
+const ExtremeLevelCase kExtremeLevels[] = {
+    {"AllAtTheLargestDouble", {DBL_MAX, DBL_MAX, DBL_MAX}},
+    {"AllAtMinusTheLargestDouble", {-DBL_MAX, -DBL_MAX}},
+    {"BothLimits", {DBL_MAX, -DBL_MAX, DBL_MAX, -DBL_MAX}},
+    {"LimitsAndOrdinaryLevels", {0.56, -DBL_MAX, 1.1, DBL_MAX, 0.2}},
+    {"TheLargestAndTheSmallestPositive", {DBL_MAX, 5e-324}},
+    {"HalfTheLimitEachWay", {DBL_MAX / 2, -DBL_MAX / 2}},
+};
+
+class ExtremeLevels : public ::testing::TestWithParam<ExtremeLevelCase> {};
+
+TEST_P(ExtremeLevels, FitWithoutOverflowAndDrawEveryPoint) {
+    const ExtremeLevelCase& c = GetParam();
+    QChartView view;
+    view.resize(513, 481);
+    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("Ef"), TAxisScale::Linear);
+    for (std::size_t i = 0; i < c.values.size(); ++i)
+        chart.Append(1.0 + static_cast<double>(i), c.values[i]);
+    chart.Refresh();
+    view.show();
+    QApplication::processEvents();
+
+    const QValueAxis* y = chart.AxisY();
+    ASSERT_TRUE(std::isfinite(y->min()) && std::isfinite(y->max()));
+    ASSERT_TRUE(std::isfinite(y->max() - y->min())); // the chart maps through this span
+    EXPECT_LT(y->min(), y->max());
+    ASSERT_EQ(chart.Series()->count(), static_cast<int>(c.values.size()));
+    const QRectF area = chart.Chart()->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QPointF& p : chart.Series()->points()) {
+        EXPECT_GE(p.y(), y->min());
+        EXPECT_LE(p.y(), y->max());
+        const QPointF at = chart.Chart()->mapToPosition(p, chart.Series());
+        EXPECT_TRUE(area.contains(at)) << at.x() << ", " << at.y();
+    }
+    // The labels read as numbers, short enough to leave the plot its room.
+    const QStringList labels = qobject_cast<QCategoryAxis*>(chart.AxisY())->categoriesLabels();
+    EXPECT_GE(labels.size(), 2);
+    for (const QString& label : labels) {
+        EXPECT_FALSE(label.contains(QLatin1String("inf")) || label.contains(QLatin1String("nan")))
+            << label.toStdString();
+        EXPECT_LE(label.size(), 12) << label.toStdString();
+    }
+    EXPECT_GT(area.width(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineChart, ExtremeLevels, ::testing::ValuesIn(kExtremeLevels),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(LineChart, ClearEmptiesModelAndViewAndLaterPointsComeBack) {
+    QChartView view;
+    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("n"), TAxisScale::Logarithmic);
+    chart.Append(1, 1e3);
+    chart.Append(2, 1e9);
+    chart.Refresh();
+    chart.Clear();
+    EXPECT_EQ(chart.Model().Count(), 0u);
+    EXPECT_EQ(chart.Series()->count(), 0);
+    EXPECT_EQ(chart.AxisY()->max(), 20.0);
+    chart.Append(3, 1e5);
+    chart.Append(4, 1e7);
+    chart.Refresh();
+    EXPECT_EQ(chart.Model().Points(), (std::vector<TChartPoint>{{3, 1e5}, {4, 1e7}}));
+    EXPECT_EQ(chart.Series()->count(), 2);
+    EXPECT_EQ(chart.AxisX()->min(), 3.0); // fitted to the new points alone
+    EXPECT_EQ(chart.AxisX()->max(), 4.0);
+}
+
+struct TickLabelCase {
+    const char* name;
+    std::vector<double> ticks;
+    double step;
+    QStringList labels;
+};
+
+void PrintTo(const TickLabelCase& c, std::ostream* out) { *out << c.name; }
+
+class TickLabels : public ::testing::TestWithParam<TickLabelCase> {};
+
+TEST_P(TickLabels, ReadLikeTheChartLibrarysAndStayShortAtTheLimits) {
+    const TickLabelCase& c = GetParam();
+    EXPECT_EQ(LinearTickLabels(c.ticks, c.step, QLatin1Char('.')), c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineChart, TickLabels,
+    ::testing::Values(TickLabelCase{"FermiLevels", {0.5, 0.6, 1.1}, 0.1, {"0.50", "0.60", "1.10"}},
+                      TickLabelCase{"ReciprocalTemperatures", {0, 20, 100}, 20, {"0.0", "20.0", "100.0"}},
+                      TickLabelCase{"NearTheLimit", {-1.5e308, 0, 1.5e308}, 5e307, {"-1.5e+308", "0.0e+0", "1.5e+308"}},
+                      TickLabelCase{"Millions", {1e6, 2e6}, 1e6, {"1.0e+6", "2.0e+6"}},
+                      TickLabelCase{"FineSteps", {1e-7, 2e-7}, 1e-7, {"1.0e-7", "2.0e-7"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(PointToolTip, GivesTemperatureAndValueInTheTablesSeparator) {
+    const TQuantity n{QStringLiteral("n"), QStringLiteral("cm^-3")};
+    const TQuantity ef{QStringLiteral("Ef"), QStringLiteral("eV")};
+    EXPECT_EQ(PointToolTip(1000.0 / 30, 1.0e5, n, true, QLatin1Char('.')),
+              QStringLiteral("T = 30 K\nn = 1.00e+5 cm^-3"));
+    EXPECT_EQ(PointToolTip(2.5, 1.23456, ef, false, QLatin1Char(',')), QStringLiteral("T = 400 K\nEf = 1,2346 eV"));
+    EXPECT_EQ(PointToolTip(1, -DBL_MAX, ef, false, QLatin1Char('.')),
+              QStringLiteral("T = 1000 K\nEf = -1.7977e+308 eV"));
 }
 
 } // namespace

@@ -42,3 +42,33 @@ TEST(SeriesModel, TwoSweepsInterleaveByX) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SeriesModel, AppendedRunsMergeStablyWithNaNXLast) {
+    std::vector<TChartPoint> sorted{{1, 0}, {2, 0}, {NAN, 0}};
+    std::vector<TChartPoint> batch{{2, 1}, {NAN, 1}, {0, 1}, {2, 2}, {1, 1}};
+    MergeAppended(sorted, batch, [](const TChartPoint& p) { return p.x; });
+    EXPECT_TRUE(batch.empty());
+    ASSERT_EQ(sorted.size(), 8u);
+    const double xs[] = {0, 1, 1, 2, 2, 2};
+    const double ys[] = {1, 0, 1, 0, 1, 2}; // equal x: earlier points first
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(sorted[i].x, xs[i]);
+        EXPECT_EQ(sorted[i].y, ys[i]);
+    }
+    EXPECT_TRUE(std::isnan(sorted[6].x) && sorted[6].y == 0);
+    EXPECT_TRUE(std::isnan(sorted[7].x) && sorted[7].y == 1);
+}
+
+TEST(SeriesModel, ClearLeavesNothingBehind) {
+    TSeriesModel model;
+    model.Append(1, 1);
+    (void)model.Points();
+    model.Append(2, 2); // still waiting to be merged
+    model.Clear();
+    EXPECT_EQ(model.Count(), 0u);
+    EXPECT_TRUE(model.Points().empty());
+}
+
+} // namespace

@@ -76,8 +76,9 @@ void ExpectSeriesHold(const TForm1& form, std::size_t points) {
         ASSERT_EQ(chart.Model().Count(), points);
         EXPECT_TRUE(std::is_sorted(chart.Model().Points().begin(), chart.Model().Points().end(),
                                    [](const TChartPoint& a, const TChartPoint& b) { return a.x < b.x; }));
-        // The view holds the drawable points once each, not a copy per refresh.
-        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), VisiblePoints(chart.Model(), chart.Scale()).size());
+        // The view draws the drawable points once each, not a copy per
+        // refresh (thinned to the screen's columns by now).
+        ExpectViewDrawsModel(chart);
     }
 }
 

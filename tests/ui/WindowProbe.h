@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -72,6 +73,37 @@ inline void ExpectChartsDrawable(const TForm1& form) {
     }
     for (QChartView* view : {form.Controls().Chart1, form.Controls().Chart2, form.Controls().Chart3})
         EXPECT_FALSE(view->grab().isNull());
+}
+
+// The view draws what the model holds: every drawable point in series
+// order, or, once a chart holds more points than its pixel columns can show,
+// a thinning of them that still starts and ends where they do and reaches
+// their lowest and highest value.
+inline void ExpectViewDrawsModel(const TLineChart& chart) {
+    const QVector<QPointF> visible = VisiblePoints(chart.Model(), chart.Scale());
+    QList<QPointF> drawn = chart.Series()->points();
+    for (QPointF& p : drawn)
+        p = QPointF(p.x() / chart.PlotScaleX(), p.y() / chart.PlotScaleY());
+    if (drawn.size() == visible.size()) {
+        EXPECT_EQ(drawn, visible);
+        return;
+    }
+    ASSERT_LT(drawn.size(), visible.size());
+    ASSERT_FALSE(drawn.isEmpty());
+    qsizetype at = 0; // drawn must be a subsequence of visible
+    for (const QPointF& p : drawn) {
+        while (at < visible.size() && visible[at] != p)
+            ++at;
+        ASSERT_LT(at, visible.size()) << "drawn point (" << p.x() << ", " << p.y() << ") is not in the model";
+        ++at;
+    }
+    EXPECT_EQ(drawn.front(), visible.front());
+    EXPECT_EQ(drawn.back(), visible.back());
+    const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    EXPECT_EQ(std::min_element(drawn.begin(), drawn.end(), byY)->y(),
+              std::min_element(visible.begin(), visible.end(), byY)->y());
+    EXPECT_EQ(std::max_element(drawn.begin(), drawn.end(), byY)->y(),
+              std::max_element(visible.begin(), visible.end(), byY)->y());
 }
 
 inline QByteArray ReadAll(const QString& path) {

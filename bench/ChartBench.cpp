@@ -1,0 +1,138 @@
+// The charts under load, offscreen: one press of 「実 行」 on a fresh window
+// and on windows whose charts already hold 10 000 and 100 000 points per
+// series; and, on a chart of 10 000 points, one hover (the tip of the
+// nearest point) and one zoom (a dragged rectangle, then the repaint).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChart>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include <memory>
+
+#include "ui/ChartView.h"
+#include "ui/FontSubstitutions.h"
+#include "ui/LineChart.h"
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// A press as the user gets it: the handler, the event loop's turn (layouts
+// and the charts' redraws), and a paint of the three charts and the table.
+void PressAndPaint(TForm1& form) {
+    Ui::TForm1& ui = form.Controls();
+    ui.Button1->click();
+    QApplication::processEvents();
+    for (QWidget* widget : {static_cast<QWidget*>(ui.Chart1), static_cast<QWidget*>(ui.Chart2),
+                            static_cast<QWidget*>(ui.Chart3), static_cast<QWidget*>(ui.StringGrid1)})
+        benchmark::DoNotOptimize(widget->grab());
+}
+
+std::unique_ptr<TForm1> WindowAfterRuns(int runs) {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    for (int run = 0; run < runs; ++run)
+        form->Controls().Button1->click();
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_PressOnFreshWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = WindowAfterRuns(0);
+        state.ResumeTiming();
+        PressAndPaint(*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PressOnFreshWindow)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Each timed press adds 100 points more, 2 % of the smaller load at most.
+void BM_PressWithPointsPerSeries(benchmark::State& state) {
+    const auto form = WindowAfterRuns(static_cast<int>(state.range(0) / 100));
+    for (auto _ : state)
+        PressAndPaint(*form);
+    state.counters["points"] = static_cast<double>(form->Chart(TSeries::Electrons).Model().Count());
+}
+BENCHMARK(BM_PressWithPointsPerSeries)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The electron chart in front, after 100 runs of different doping, so the
+// line is thick with points of equal x.
+struct LoadedChart {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    TChartView* view;
+    TLineChart* chart;
+
+    LoadedChart() {
+        Ui::TForm1& ui = form->Controls();
+        form->show();
+        ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+        for (int run = 0; run < 100; ++run) {
+            ui.Edit2->setText(QString::number(1e14 * (1 + run)));
+            ui.Button1->click();
+        }
+        QApplication::processEvents();
+        view = ui.Chart1;
+        chart = view->LineChart();
+    }
+    QPoint PixelOf(const QPointF& plotted) const {
+        return view->mapFromScene(chart->Chart()->mapToScene(chart->Chart()->mapToPosition(plotted)));
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) const {
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+};
+
+void BM_HoverOnTenThousandPoints(benchmark::State& state) {
+    LoadedChart loaded;
+    const QList<QPointF> drawn = loaded.chart->Series()->points();
+    // Alternate between two points on the line, so each hover finds a new one.
+    const QPoint at[] = {loaded.PixelOf(drawn[drawn.size() / 3]), loaded.PixelOf(drawn[drawn.size() * 2 / 3])};
+    int i = 0;
+    for (auto _ : state) {
+        loaded.Send(QEvent::MouseMove, at[i++ % 2], Qt::NoButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    state.counters["points"] = static_cast<double>(loaded.chart->Model().Count());
+}
+BENCHMARK(BM_HoverOnTenThousandPoints)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_ZoomOnTenThousandPoints(benchmark::State& state) {
+    LoadedChart loaded;
+    const QRectF area = loaded.chart->Chart()->plotArea();
+    const QPoint from = loaded.view->mapFromScene(loaded.chart->Chart()->mapToScene(area.topLeft())) + QPoint(5, 5);
+    const QPoint to = loaded.view->mapFromScene(loaded.chart->Chart()->mapToScene(area.center()));
+    for (auto _ : state) {
+        loaded.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        loaded.Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        loaded.Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(loaded.view->grab());
+        state.PauseTiming();
+        loaded.view->ResetZoom();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ZoomOnTenThousandPoints)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The view of one temperature chart, made readable: a tip with the nearest
+// point's temperature and value while the mouse is on the line, a dragged
+// rectangle to zoom into, a double-click (or the menu's 「全体を表示」) back
+// to the fitted view, and a context menu to save or copy the picture and to
+// empty the charts. The right button only opens the menu, so a right-click
+// never changes the view by surprise.
+
+#include <QChartView>
+#include <QPoint>
+#include <QPointer>
+
+class QMenu;
+class QRubberBand;
+class QFileDialog;
+class TLineChart;
+
+class TChartView : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit TChartView(QWidget* parent = nullptr);
+    ~TChartView() override;
+
+    // The chart whose points the view's commands work on.
+    void SetLineChart(TLineChart* chart);
+    TLineChart* LineChart() const;
+
+    // The context menu, built afresh each time (the caller owns it).
+    QMenu* CreateContextMenu();
+
+    // The menu's commands.
+    void SaveImage();
+    void CopyImage();
+    void AskToClear();
+    void ResetZoom();
+
+    // The save dialog, built on first use and kept: it remembers its folder
+    // within a session. Null until then.
+    QFileDialog* ImageDialog() const { return imageDialog_; }
+
+signals:
+    // The user confirmed 「グラフを消去」: every chart is to be emptied.
+    void ClearRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ShowToolTip(const QPoint& position, const QPoint& globalPosition);
+    QPointF ChartPosition(const QPoint& position) const;
+
+    QPointer<TLineChart> chart_;
+    QRubberBand* band_ = nullptr;
+    QPoint bandOrigin_;
+    bool dragging_ = false;
+    QFileDialog* imageDialog_ = nullptr;
+};
