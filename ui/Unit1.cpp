@@ -2,7 +2,6 @@
 
 #include "ui_Unit1.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStyle>
@@ -14,6 +13,7 @@
 #include "results/ResultFile.h"
 #include "results/TableRecords.h"
 #include "ui/ExceptionDisplay.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
 #include "ui/WidgetOutput.h"
@@ -22,34 +22,6 @@ namespace {
 
 constexpr int kDataPage = 3;
 constexpr int kFirstColumnWidth = 81;
-
-QFileDialog* CreateSaveDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QStringLiteral("SaveDialog1"));
-    dialog->setWindowTitle(QStringLiteral("名前を付けて保存"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    // "All files" is "*" here: "*.*" would hide names without a dot.
-    dialog->setNameFilters({QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
-    return dialog;
-}
-
-QFileDialog* CreateOpenDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QStringLiteral("OpenDialog1"));
-    dialog->setWindowTitle(QStringLiteral("ファイルを開く"));
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    return dialog;
-}
-
-// The file the user picked, or an empty string when the dialog was cancelled.
-QString AskForFile(QFileDialog* dialog) {
-    if (dialog->exec() != QDialog::Accepted)
-        return {};
-    return dialog->selectedFiles().value(0);
-}
 
 QString ColumnHeader(TColumn column) {
     switch (column) {
@@ -83,9 +55,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     charts_[IndexOf(TSeries::FermiLevel)] =
         std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"),
                                      TAxisScale::Linear, separator);
-
-    SaveDialog1 = CreateSaveDialog(this);
-    OpenDialog1 = CreateOpenDialog(this);
 
     SetStartupContents();
     ConnectHandlers();
@@ -148,13 +117,13 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Save1Click() {
-    const QString path = AskForFile(SaveDialog1);
+    const QString path = AskForFile(SaveDialog1.Get());
     if (!path.isEmpty())
         saveFile(path);
 }
 
 void TForm1::Open1Click() {
-    const QString path = AskForFile(OpenDialog1);
+    const QString path = AskForFile(OpenDialog1.Get());
     if (!path.isEmpty())
         loadFile(path);
 }
