@@ -14,6 +14,7 @@
 #include "results/TableRecords.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/FileDialogs.h"
+#include "ui/HeadlineFit.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
 #include "ui/WidgetOutput.h"
@@ -41,6 +42,8 @@ double ParseField(const QLineEdit* edit, char decimalSeparator) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    FitHeadlines(
+        {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     const char separator = SystemDecimalSeparator();
