@@ -14,6 +14,8 @@
 #include "results/TableRecords.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/FileDialogs.h"
+#include "ui/FramePlacement.h"
+#include "ui/GridClipboard.h"
 #include "ui/HeadlineFit.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
@@ -23,6 +25,14 @@ namespace {
 
 constexpr int kDataPage = 3;
 constexpr int kFirstColumnWidth = 81;
+
+// The window's outer frame: its stated size and place on the screen.
+constexpr QRect kOuterFrame(182, 100, 837, 600);
+// The area below the menu bar while the frame is not known: 837 x 600 less
+// the 4-pixel border, the 19-pixel title bar and the menu bar of a sizeable
+// window, which leaves the tab control's right and bottom edges 20 and 9
+// pixels inside, as in the layout as it was drawn.
+constexpr QSize kCentralAreaUntilFramed(829, 554);
 
 QString ColumnHeader(TColumn column) {
     switch (column) {
@@ -44,6 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     FitHeadlines(
         {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
+    new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     const char separator = SystemDecimalSeparator();
@@ -61,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
     SetStartupContents();
     ConnectHandlers();
+    AddCopyCommands(ui->StringGrid1);
 }
 
 TForm1::~TForm1() = default;
