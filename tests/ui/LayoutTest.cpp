@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "WindowProbe.h"
 #include "ui/FontSubstitutions.h"
 #include "ui/HeadlineFit.h"
 #include "ui/Unit1.h"
@@ -157,7 +158,9 @@ TEST(Layout, OnScreenTheOuterFrameHasTheStatedSizeAndPlace) {
     // The offscreen platform frames a window with 2 pixels all round.
     const QMargins frame = form.windowHandle()->frameMargins();
     ASSERT_FALSE(frame.isNull());
-    QTRY_COMPARE(form.frameGeometry(), QRect(182, 100, 837, 600));
+    ASSERT_TRUE(WaitUntil([&] { return form.frameGeometry() == QRect(182, 100, 837, 600); }))
+        << "frame at " << form.frameGeometry().x() << "," << form.frameGeometry().y() << " size "
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
     EXPECT_EQ(form.geometry(), QRect(182, 100, 837, 600).marginsRemoved(frame));
 
     // The controls keep their places; what the frame took came off the

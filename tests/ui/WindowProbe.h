@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTest>
 #include <QValueAxis>
 
 #include <cmath>
@@ -68,6 +69,19 @@ inline void ExpectChartsDrawable(const TForm1& form) {
     }
     for (QChartView* view : {form.Controls().Chart1, form.Controls().Chart2, form.Controls().Chart3})
         EXPECT_FALSE(view->grab().isNull());
+}
+
+// Runs the event loop until condition holds, for at most timeoutMs; whether
+// it came to hold. (Qt's QTRY_ macros report to QtTest, not to GoogleTest.)
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 inline QByteArray ReadAll(const QString& path) {
