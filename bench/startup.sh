@@ -6,7 +6,8 @@
 # so that a change in the machine's load falls on both alike.
 #   bench/startup.sh [build dir] [rounds]     (default: build, 5)
 # Needs hyperfine, Xvfb, openbox and xdotool (scripts/setup.sh --test).
-# Goals: at most 1.3x the bare window's time and 1.2x its memory.
+# Goals: at most 1.3x the bare window's time and 1.2x its memory; the exit
+# status is 1 when either is missed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build}")
