@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     TApplication::setApplicationVersion(QLatin1String(kProgramVersion));
     InstallFontSubstitutions();
     InstallJapaneseQtTranslations(application);
-    TApplication::setWindowIcon(KelvaraIcon());
+    TApplication::setWindowIcon(KelvaraWindowIcon());
     TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
 
     try {

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-        clang-14 libclang-rt-14-dev valgrind
+        clang-14 libclang-rt-14-dev valgrind hyperfine
         dpkg-dev file desktop-file-utils
         hyperfine
     )

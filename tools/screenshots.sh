@@ -6,12 +6,19 @@
 #   06-about.png               ヘルプ > バージョン, the version dialog
 #   06-about-closeup.png       the same dialog, enlarged, for checking pixels
 #
-#   tools/screenshots.sh [path/to/kelvara]
-# Without a path it configures and builds build-screenshots/ first.
+#   tools/screenshots.sh [--docs] [path/to/kelvara]
+# Without a path it configures and builds build-screenshots/ first. With
+# --docs it also refreshes docs/what-you-see.png, the README's picture (the
+# 電子濃度 page after 「実 行」); look at it before committing it.
 # Needs what scripts/setup.sh --test installs (Xvfb, openbox, xdotool,
 # wmctrl, ImageMagick).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+docs=0
+if [ "${1:-}" = --docs ]; then
+    docs=1
+    shift
+fi
 
 if [ $# -ge 1 ]; then
     E2E_KELVARA=$(realpath "$1")
@@ -29,7 +36,8 @@ mkdir -p "$out"
 
 # The window with its title bar, as the window manager framed it.
 shoot() {
-    sleep 0.7 # let the charts finish their first paint
+    xdotool mousemove 0 0 # no hover highlight or tooltip in the picture
+    sleep 0.7             # let the charts finish their first paint
     import -frame -window "$1" "$out/$2.png"
     echo "saved screenshots/$2.png"
 }
@@ -52,6 +60,12 @@ for index in 0 1 2 3; do
     xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
     shoot "$KELVARA_WINDOW" "0$((index + 2))-${pages[$index]}"
 done
+
+if [ "$docs" -eq 1 ]; then
+    mkdir -p "$root/docs"
+    cp "$out/02-electrons.png" "$root/docs/what-you-see.png"
+    echo "saved docs/what-you-see.png"
+fi
 
 e2e_open_menu "$KELVARA_WINDOW" 80
 xdotool key Down Return

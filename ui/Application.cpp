@@ -14,9 +14,18 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-QIcon KelvaraIcon() {
+namespace {
+
+QIcon IconUpTo(int largest) {
     QIcon icon;
     for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
+        if (size <= largest)
+            icon.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+} // namespace
+
+QIcon KelvaraIcon() { return IconUpTo(kIconSizes.back()); }
+
+QIcon KelvaraWindowIcon() { return IconUpTo(kLargestWindowIcon); }

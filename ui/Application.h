@@ -12,6 +12,13 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The program's icon, at every size a title bar, a task bar or the version
-// dialog asks for.
+// The program's icon, at every size it is drawn at.
 QIcon KelvaraIcon();
+
+// The sizes a window's frame, a task bar or a window switcher asks for.
+// Every size a window is given is decoded and sent to the X server when the
+// window first shows, and the two largest cost more than all the others
+// together; menus and docks take the large pictures from the installed
+// icon theme (the desktop file names it).
+QIcon KelvaraWindowIcon();
+inline constexpr int kLargestWindowIcon = 64;

@@ -15,6 +15,10 @@
 #include "results/TableRecords.h"
 #include "ui/ChartView.h"
 #include "ui/ExceptionDisplay.h"
+#include "ui/FileDialogs.h"
+#include "ui/FramePlacement.h"
+#include "ui/GridClipboard.h"
+#include "ui/HeadlineFit.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
 #include "ui/WidgetOutput.h"
@@ -24,33 +28,13 @@ namespace {
 constexpr int kDataPage = 3;
 constexpr int kFirstColumnWidth = 81;
 
-QFileDialog* CreateSaveDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QStringLiteral("SaveDialog1"));
-    dialog->setWindowTitle(QStringLiteral("名前を付けて保存"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    // "All files" is "*" here: "*.*" would hide names without a dot.
-    dialog->setNameFilters({QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
-    return dialog;
-}
-
-QFileDialog* CreateOpenDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QStringLiteral("OpenDialog1"));
-    dialog->setWindowTitle(QStringLiteral("ファイルを開く"));
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    return dialog;
-}
-
-// The file the user picked, or an empty string when the dialog was cancelled.
-QString AskForFile(QFileDialog* dialog) {
-    if (dialog->exec() != QDialog::Accepted)
-        return {};
-    return dialog->selectedFiles().value(0);
-}
+// The window's outer frame: its stated size and place on the screen.
+constexpr QRect kOuterFrame(182, 100, 837, 600);
+// The area below the menu bar while the frame is not known: 837 x 600 less
+// the 4-pixel border, the 19-pixel title bar and the menu bar of a sizeable
+// window, which leaves the tab control's right and bottom edges 20 and 9
+// pixels inside, as in the layout as it was drawn.
+constexpr QSize kCentralAreaUntilFramed(829, 554);
 
 QString ColumnHeader(TColumn column) { return QString::fromUtf8(HeaderOf(column)); }
 
@@ -68,6 +52,9 @@ std::string NativePath(const QString& path) { return QFile::encodeName(path).toS
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    FitHeadlines(
+        {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
+    new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     const char separator = SystemDecimalSeparator();
@@ -96,11 +83,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         });
     }
 
-    SaveDialog1 = CreateSaveDialog(this);
-    OpenDialog1 = CreateOpenDialog(this);
-
     SetStartupContents();
     ConnectHandlers();
+    AddCopyCommands(ui->StringGrid1);
 }
 
 TForm1::~TForm1() = default;
@@ -163,13 +148,13 @@ void TForm1::Button1Click() {
 void TForm1::ShowStatus(const std::string& text) { ui->Label15->setText(QString::fromStdString(text)); }
 
 void TForm1::Save1Click() {
-    const QString path = AskForFile(SaveDialog1);
+    const QString path = AskForFile(SaveDialog1.Get());
     if (!path.isEmpty())
         saveFile(path);
 }
 
 void TForm1::Open1Click() {
-    const QString path = AskForFile(OpenDialog1);
+    const QString path = AskForFile(OpenDialog1.Get());
     if (!path.isEmpty())
         loadFile(path);
 }

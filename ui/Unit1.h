@@ -7,13 +7,13 @@
 #include <string>
 
 #include "carriers/ResultRows.h"
+#include "ui/FileDialogs.h"
 #include "ui/LineChart.h"
 
 namespace Ui {
 class TForm1;
 }
 class QDialog;
-class QFileDialog;
 
 // The main window: the doping inputs, the execute and close buttons, and
 // the tabbed charts and result table that hold every result of the session.
@@ -37,8 +37,9 @@ public:
     QString CellText(TColumn column, int row) const;
     const TLineChart& Chart(TSeries series) const { return *charts_[IndexOf(series)]; }
     Ui::TForm1& Controls() const { return *ui; }
-    QFileDialog* SaveDialog1 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
+    // Built on first use; SaveDialog1->... builds it then and there.
+    TFileDialogSlot SaveDialog1{this, CreateSaveDialog};
+    TFileDialogSlot OpenDialog1{this, CreateOpenDialog};
 
 public slots:
     void Button1Click();

@@ -24,7 +24,7 @@ QMargins FrameMargins(const QWidget* w) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
-    setWindowIcon(KelvaraIcon());
+    setWindowIcon(KelvaraWindowIcon());
     ui->Version->setText(QStringLiteral("Version") + QLatin1String(kProgramVersion));
 
     // "Comments" was laid out for a narrower face than the IPA one it is

@@ -106,6 +106,37 @@ e2e_open_menu() {
     e2e_fail "the menu at x=$2 did not open"
 }
 
+# Chooses "ファイル" > item (1 "開く", 2 "保存") with the mouse, types path
+# into the file dialog titled title and presses Enter; returns once the
+# dialog is gone.
+e2e_choose_file() {
+    local item=$1 title=$2 path=$3 keys=() dialog
+    for _ in $(seq "$item"); do keys+=(Down); done
+    e2e_activate "$KELVARA_WINDOW"
+    e2e_open_menu "$KELVARA_WINDOW" 30
+    xdotool key "${keys[@]}" Return
+    dialog=$(e2e_wait_window "^$title\$")
+    e2e_activate "$dialog"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 10 "$path"
+    xdotool key Return
+    e2e_wait_no_window "^$title\$"
+}
+
+# The outer frame of a top-level window as the window manager draws it,
+# "x y width height": the window manager's own window that holds it.
+e2e_outer_geometry() {
+    local id=$1 root parent
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    for _ in $(seq 10); do
+        parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ {print $4}')
+        [ "$((parent))" -eq "$((root))" ] && break
+        id=$parent
+    done
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                              /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
 # Replaces the focused line edit's text.
 e2e_type_field() {
     xdotool key --clearmodifiers ctrl+a

@@ -7,26 +7,10 @@ e2e_start_display
 first="$E2E_TMP/first run.txt"
 second="$E2E_TMP/second.txt"
 
-# Chooses "ファイル" > item (1 "開く", 2 "保存") and answers the file dialog.
-choose_file() {
-    local item=$1 title=$2 path=$3 keys=()
-    for _ in $(seq "$item"); do keys+=(Down); done
-    e2e_activate "$KELVARA_WINDOW"
-    e2e_open_menu "$KELVARA_WINDOW" 30
-    xdotool key "${keys[@]}" Return
-    local dialog
-    dialog=$(e2e_wait_window "^$title\$")
-    e2e_activate "$dialog"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 10 "$path"
-    xdotool key Return
-    e2e_wait_no_window "^$title\$"
-}
-
 e2e_start_kelvara
 xdotool key Tab Tab Tab Tab space   # from Edit1 to "実 行"
 sleep 1
-choose_file 2 "名前を付けて保存" "$first"
+e2e_choose_file 2 "名前を付けて保存" "$first"
 [ -f "$first" ] || e2e_fail "nothing was saved"
 [ "$(wc -l <"$first")" -eq 100 ] || e2e_fail "expected 100 lines, got $(wc -l <"$first")"
 [ "$(head -n 1 "$first")" = "10       1.09375       1705.25       0" ] || e2e_fail "first line: $(head -n 1 "$first")"
@@ -36,8 +20,8 @@ wmctrl -c Form1
 e2e_expect_exit 0
 
 e2e_start_kelvara
-choose_file 1 "ファイルを開く" "$first"
-choose_file 2 "名前を付けて保存" "$second"
+e2e_choose_file 1 "ファイルを開く" "$first"
+e2e_choose_file 2 "名前を付けて保存" "$second"
 cmp "$first" "$second" || e2e_fail "the reloaded table saved differently"
 wmctrl -c Form1
 e2e_expect_exit 0

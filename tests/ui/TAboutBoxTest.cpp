@@ -13,6 +13,7 @@
 #include "WindowProbe.h"
 #include "platform/ProjectInfo.h"
 #include "ui/Application.h"
+#include "ui/FontSubstitutions.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
@@ -44,7 +45,9 @@ TEST(TAboutBox, HoldsTheDesignedControlsAndTexts) {
     EXPECT_EQ(box.size(), QSize(298, 213));
     EXPECT_EQ(box.minimumSize(), QSize(298, 213)); // fixed: nothing to resize
     EXPECT_EQ(box.maximumSize(), QSize(298, 213));
-    EXPECT_EQ(box.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    // The layout's "ＭＳ Ｐゴシック", as the face it maps to.
+    EXPECT_EQ(box.font().family(), InstalledFace(QStringLiteral("ＭＳ Ｐゴシック")));
+    EXPECT_NE(box.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(box.font().pointSize(), 9);
     EXPECT_FALSE(box.isVisible());
 
@@ -108,8 +111,19 @@ TEST(TAboutBox, UsesTheProgramIconAtEverySize) {
     for (const QSize& size : sizes)
         EXPECT_FALSE(icon.pixmap(size).isNull()) << size.width();
 
+    // A window carries the sizes a frame or a switcher draws, each one
+    // drawn, and none of the large ones it would only decode and send.
     TAboutBox box;
-    EXPECT_EQ(box.windowIcon().availableSizes(), sizes);
+    const QIcon windowIcon = box.windowIcon();
+    QList<QSize> windowSizes;
+    for (int size : kIconSizes)
+        if (size <= kLargestWindowIcon)
+            windowSizes << QSize(size, size);
+    ASSERT_TRUE(windowSizes.contains(QSize(16, 16)));
+    ASSERT_TRUE(windowSizes.contains(QSize(48, 48)));
+    EXPECT_EQ(windowIcon.availableSizes(), windowSizes);
+    for (const QSize& size : windowSizes)
+        EXPECT_EQ(windowIcon.pixmap(size).toImage(), icon.pixmap(size).toImage()) << size.width();
 }
 
 // One way the user can put the dialog away, and what exec() then returns.

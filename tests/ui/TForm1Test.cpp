@@ -4,6 +4,7 @@
 
 #include <QLineSeries>
 #include <QTableWidget>
+#include <QTest>
 
 #include "WindowProbe.h"
 #include "ui/Unit1.h"
@@ -147,6 +148,53 @@ TEST_F(TForm1Test, EveryWayOfClosingClosesTheWindow) {
     ui.BitBtn1->click();
     EXPECT_FALSE(form.isVisible());
 }
+
+struct EnterKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EnterKey& k, std::ostream* out) { *out << k.name; }
+
+class EnterOnAFocusedButton : public TForm1Test, public ::testing::WithParamInterface<EnterKey> {
+protected:
+    void SetUp() override {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void Press(QWidget* button) {
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        QTest::keyClick(button, GetParam().key, GetParam().modifiers);
+    }
+};
+
+TEST_P(EnterOnAFocusedButton, RunsTheComputation) {
+    Press(ui.Button1);
+    EXPECT_EQ(form.CellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.Chart(s).Model().Count(), 100u);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_P(EnterOnAFocusedButton, ClosesTheWindow) {
+    Press(ui.BitBtn1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(EnterOnAFocusedButton, InAFieldPressesNoButton) {
+    Press(ui.Edit2);
+    for (TColumn column : kAllColumns)
+        EXPECT_TRUE(form.CellText(column, 1).isEmpty());
+    EXPECT_TRUE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterOnAFocusedButton,
+                         ::testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           EnterKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TForm1Test, MenuHoldsTheSixItems) {
     EXPECT_EQ(ui.File1->title(), QStringLiteral("ファイル"));

@@ -1,0 +1,220 @@
+// The window's two file dialogs: built when first needed, listing folders
+// without looking inside any file, keeping nothing for the next run, and
+// leaving no completion popup behind.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "WindowProbe.h"
+#include "ui/FileDialogs.h"
+#include "ui/NameOnlyIconProvider.h"
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// The first bytes of a PNG file: enough for the MIME database to tell a
+// PNG image by its contents alone.
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+
+class FileDialogs : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TForm1 form;
+
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+
+    void MakeFifo(const QString& name) const {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(name)).constData(), 0600), 0) << std::strerror(errno);
+    }
+
+    // True when something is waiting to read the named pipe, that is, when
+    // opening it blocked. Opening it for writing lets such a reader go on.
+    bool SomeoneIsReading(const QString& name) const {
+        const int fd = ::open(QFile::encodeName(PathOf(name)).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false; // ENXIO: no reader
+        ::close(fd);
+        return true;
+    }
+};
+
+// ------------------------------------------------------------ type lookup
+
+struct TypeCase {
+    const char* name;
+    const char* fileName;
+    enum Kind { PngBytes, TextBytes, Folder, Fifo } kind;
+    // The MIME type whose description the lookup gives; empty: whatever
+    // Qt's own lookup says for something that is not a regular file.
+    const char* byName;
+};
+
+void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.name; }
+
+class NameOnlyTypes : public FileDialogs, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(NameOnlyTypes, ComeFromTheNameAlone) {
+    const TypeCase& c = GetParam();
+    const QString path = PathOf(QString::fromUtf8(c.fileName));
+    switch (c.kind) {
+    case TypeCase::PngBytes: WriteAll(path, kPngSignature); break;
+    case TypeCase::TextBytes: WriteAll(path, "10 1 2 3\n"); break;
+    case TypeCase::Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+    case TypeCase::Fifo: MakeFifo(QString::fromUtf8(c.fileName)); break;
+    }
+    const QFileInfo info(path);
+    const TNameOnlyIconProvider lookup;
+    const QFileIconProvider qtLookup;
+
+    if (*c.byName) {
+        const QMimeType mime = QMimeDatabase().mimeTypeForName(QString::fromLatin1(c.byName));
+        ASSERT_TRUE(mime.isValid());
+        EXPECT_EQ(lookup.type(info), mime.comment());
+    } else {
+        EXPECT_EQ(lookup.type(info), qtLookup.type(info));
+    }
+    EXPECT_FALSE(lookup.icon(info).isNull());
+    if (c.kind == TypeCase::Fifo) {
+        EXPECT_FALSE(SomeoneIsReading(QString::fromUtf8(c.fileName)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialogs, NameOnlyTypes,
+    ::testing::Values(TypeCase{"TextFile", "results.txt", TypeCase::TextBytes, "text/plain"},
+                      // Qt's own lookup reads this one and says "PNG image".
+                      TypeCase{"PictureWithoutExtension", "picture", TypeCase::PngBytes, "application/octet-stream"},
+                      TypeCase{"PictureNamedAsText", "picture.txt", TypeCase::PngBytes, "text/plain"},
+                      TypeCase{"Folder", "folder.txt", TypeCase::Folder, ""},
+                      TypeCase{"NamedPipe", "pipe.txt", TypeCase::Fifo, ""}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(FileDialogs, QtsOwnLookupWouldHaveReadTheFile) {
+    // What makes the case above worth having.
+    WriteAll(PathOf(QStringLiteral("picture")), kPngSignature);
+    const QFileInfo info(PathOf(QStringLiteral("picture")));
+    EXPECT_EQ(QFileIconProvider().type(info), QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment());
+    EXPECT_NE(TNameOnlyIconProvider().type(info), QFileIconProvider().type(info));
+}
+
+TEST_F(FileDialogs, BothDialogsListAFolderWithAPipeWithoutOpeningIt) {
+    WriteAll(PathOf(QStringLiteral("picture")), kPngSignature);
+    MakeFifo(QStringLiteral("results.txt"));
+    const QString pngType = QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
+
+    for (QFileDialog* dialog : {form.SaveDialog1.Get(), form.OpenDialog1.Get()}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_NE(dynamic_cast<TNameOnlyIconProvider*>(dialog->iconProvider()), nullptr);
+        auto* model = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+        ASSERT_NE(model, nullptr);
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        // All files, as the user would pick them, so that "picture" shows.
+        if (!dialog->nameFilters().isEmpty())
+            dialog->selectNameFilter(dialog->nameFilters().constLast());
+        dialog->setViewMode(QFileDialog::Detail); // with its type column
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        // Each entry's type is looked up as the listing comes in, before
+        // the folder is reported loaded.
+        ASSERT_TRUE(WaitUntil([&] { return loaded.contains(QVariantList{dir.path()}); }));
+        QTest::qWait(50);
+
+        const QModelIndex picture = model->index(PathOf(QStringLiteral("picture")));
+        ASSERT_TRUE(picture.isValid());
+        EXPECT_NE(model->type(picture), pngType);
+        EXPECT_EQ(model->type(picture), TNameOnlyIconProvider().type(QFileInfo(PathOf(QStringLiteral("picture")))));
+        EXPECT_FALSE(SomeoneIsReading(QStringLiteral("results.txt")));
+        dialog->hide();
+    }
+}
+
+// ------------------------------------------------------------ life
+
+TEST_F(FileDialogs, AreBuiltOnFirstUseAndThenKept) {
+    EXPECT_FALSE(form.SaveDialog1.IsBuilt());
+    EXPECT_FALSE(form.OpenDialog1.IsBuilt());
+    EXPECT_TRUE(form.findChildren<QFileDialog*>().isEmpty());
+
+    QList<QFileDialog*> shown;
+    for (int opening = 0; opening < 2; ++opening) {
+        ModalDriver driver;
+        driver.Then([&](QWidget* modal) {
+            shown << qobject_cast<QFileDialog*>(modal);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        driver.Run([&] { form.Controls().Save1->trigger(); });
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(form.SaveDialog1.IsBuilt());
+    EXPECT_EQ(shown[0], form.SaveDialog1.Get());
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(shown[0]->parentWidget(), &form);
+    EXPECT_EQ(shown[0]->objectName(), QStringLiteral("SaveDialog1"));
+    EXPECT_FALSE(form.OpenDialog1.IsBuilt());
+    EXPECT_TRUE(shown[0]->testOption(QFileDialog::DontUseNativeDialog));
+}
+
+TEST_F(FileDialogs, QtsOwnSettingsAreNeitherReadNorWritten) {
+    form.SaveDialog1.Get(); // the dialogs set this up before they first read them
+    QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+    // (Checked first: the write below must not reach a real file.)
+    ASSERT_TRUE(qtSettings.fileName().startsWith(QStringLiteral(":/"))) << qtSettings.fileName().toStdString();
+    EXPECT_TRUE(qtSettings.allKeys().isEmpty());
+    qtSettings.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///tmp"));
+    qtSettings.sync();
+    EXPECT_EQ(qtSettings.status(), QSettings::AccessError);
+}
+
+TEST_F(FileDialogs, TheCompletionPopupClosesWithTheDialogAndHasNothingLeftToComplete) {
+    // The popup coming up late, after the dialog closed, needs a window
+    // system that hands the focus back later (tests/e2e/keyboard_only.sh
+    // shows it on X); here it is open when the dialog closes.
+    for (int i = 0; i < 3; ++i)
+        WriteAll(PathOf(QStringLiteral("result-%1.txt").arg(i)), "x");
+    QFileDialog* dialog = form.SaveDialog1.Get();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name && name->completer());
+    QCompleter* completer = name->completer();
+
+    ModalDriver driver;
+    bool popupWasOpen = false;
+    driver.Then([&](QWidget*) {
+        name->setFocus();
+        name->setText(PathOf(QStringLiteral("res")));
+        completer->setCompletionPrefix(name->text());
+        popupWasOpen = WaitUntil([&] {
+            completer->complete();
+            return completer->popup()->isVisible() && completer->completionCount() == 3;
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QString chosen;
+    driver.Run([&] { chosen = AskForFile(dialog); });
+    ASSERT_TRUE(popupWasOpen);
+    EXPECT_EQ(chosen, PathOf(QStringLiteral("res.txt")));
+
+    EXPECT_FALSE(completer->popup()->isVisible());
+    EXPECT_TRUE(completer->completionPrefix().isEmpty());
+}
+
+} // namespace

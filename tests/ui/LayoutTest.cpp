@@ -1,0 +1,181 @@
+// The windows as laid out: no text of one control runs into another's in
+// the faces the program actually draws with, and the main window takes its
+// stated outer size and place.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+#include "WindowProbe.h"
+#include "ui/FontSubstitutions.h"
+#include "ui/HeadlineFit.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// Where a label draws its text, in its window's coordinates. Trailing
+// spaces draw nothing ("Comments　　"), so they take no room.
+QRect TextRect(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect inside = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    return metrics.boundingRect(inside, flags, label->text().trimmed())
+        .translated(label->mapTo(label->window(), QPoint()));
+}
+
+QRect RectInWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint()), widget->size()); }
+
+// Every label's text lies inside the label, away from every other label's
+// text and from every other control (fields, buttons, the tab control).
+void ExpectNoTextOverlaps(const QWidget& window) {
+    QList<const QLabel*> labels;
+    QList<const QWidget*> others;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<const QLabel*>(child)) {
+            if (!label->text().trimmed().isEmpty())
+                labels << label;
+        } else if (qobject_cast<const QLineEdit*>(child) || qobject_cast<const QAbstractButton*>(child)
+                   || qobject_cast<const QTabWidget*>(child)) {
+            others << child;
+        }
+    }
+    ASSERT_FALSE(labels.isEmpty());
+
+    for (const QLabel* label : labels) {
+        const QRect text = TextRect(label);
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(RectInWindow(label).contains(text)) << "the text is cut off by its own label";
+        for (const QLabel* other : labels) {
+            if (other != label) {
+                EXPECT_FALSE(text.intersects(TextRect(other)))
+                    << "runs into " << other->objectName().toStdString() << "'s text";
+            }
+        }
+        for (const QWidget* other : others)
+            EXPECT_FALSE(text.intersects(RectInWindow(other))) << "runs into " << other->objectName().toStdString();
+    }
+}
+
+TEST(Layout, NoTextOfTheMainWindowRunsIntoAnother) {
+    TForm1 form;
+    ExpectNoTextOverlaps(form);
+}
+
+TEST(Layout, NoTextOfTheVersionDialogRunsIntoAnother) {
+    TAboutBox box;
+    ExpectNoTextOverlaps(box);
+}
+
+TEST(Layout, WindowsDrawWithTheInstalledFacesTheirLayoutsName) {
+    TForm1 form;
+    Ui::TForm1& ui = form.Controls();
+    EXPECT_EQ(form.font().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(ui.Edit1->font().family(), QStringLiteral("IPAPGothic")); // inherited from the window
+    EXPECT_EQ(ui.Label1->font().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(ui.Button1->font().family(), QStringLiteral("AoyagiKouzanFontT"));
+    EXPECT_TRUE(ui.Button1->font().italic());
+    EXPECT_EQ(InstalledFace(QStringLiteral("ＭＳ Ｐ明朝")), QStringLiteral("IPAPMincho"));
+    EXPECT_EQ(InstalledFace(QStringLiteral("Sans")), QStringLiteral("Sans"));
+
+    // Sizes as laid out: 12 px, 16 px for the headlines, 37 px for 「実 行」.
+    EXPECT_EQ(QFontInfo(ui.Edit1->font()).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(ui.Label1->font()).pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(ui.Button1->font()).pixelSize(), 37);
+}
+
+TEST(Layout, HeadlinesAreCondensedAlikeOnlyAsFarAsNeeded) {
+    TForm1 form;
+    Ui::TForm1& ui = form.Controls();
+    const int stretch = ui.Label1->font().stretch();
+    EXPECT_LT(stretch, 100); // IPAPGothic is wider than the face the layout was drawn for
+    EXPECT_GE(stretch, 85);  // and only a little
+    for (const QLabel* label : {ui.Label2, ui.Label3, ui.Label4})
+        EXPECT_EQ(label->font().stretch(), stretch) << label->objectName().toStdString();
+    for (const QLabel* label : {ui.Label5, ui.Label9, ui.Label10})
+        EXPECT_NE(label->font().stretch(), stretch) << label->objectName().toStdString();
+
+    // One step wider, and some headline would no longer end before its
+    // subscript.
+    bool oneWouldNotFit = false;
+    for (auto [headline, subscript] : {std::pair{ui.Label1, ui.Label5}, std::pair{ui.Label2, ui.Label6},
+                                       std::pair{ui.Label3, ui.Label7}, std::pair{ui.Label4, ui.Label8}}) {
+        QFont wider = headline->font();
+        wider.setStretch(stretch + 1);
+        oneWouldNotFit |=
+            headline->x() + QFontMetrics(wider).horizontalAdvance(headline->text()) + kHeadlineGap > subscript->x();
+    }
+    EXPECT_TRUE(oneWouldNotFit);
+}
+
+TEST(Layout, HeadlinesThatFitAreLeftAlone) {
+    QWidget window;
+    auto* headline = new QLabel(QStringLiteral("ドナー"), &window);
+    auto* subscript = new QLabel(QStringLiteral("Ｄ1"), &window);
+    headline->setGeometry(16, 80, 130, 20);
+    subscript->setGeometry(112, 88, 24, 14);
+    FitHeadlines({{headline, subscript}});
+    EXPECT_EQ(headline->font().stretch(), window.font().stretch());
+    EXPECT_FALSE(headline->testAttribute(Qt::WA_SetFont));
+}
+
+// The area below the menu bar, as the window shows it.
+QSize CentralArea(TForm1& form) {
+    form.layout()->activate();
+    return form.centralWidget()->size();
+}
+
+TEST(Layout, UntilTheFrameIsKnownTheTabControlSitsJustInsideTheWindow) {
+    TForm1 form;
+    EXPECT_EQ(form.pos(), QPoint(182, 100));
+    const QSize area = CentralArea(form);
+    EXPECT_EQ(area, QSize(829, 554));
+    const QRect tabs = form.Controls().PageControl1->geometry();
+    EXPECT_EQ(tabs, QRect(272, 24, 537, 521));
+    EXPECT_EQ(area.width() - 1 - tabs.right(), 20);
+    EXPECT_EQ(area.height() - 1 - tabs.bottom(), 9);
+}
+
+TEST(Layout, OnScreenTheOuterFrameHasTheStatedSizeAndPlace) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The offscreen platform frames a window with 2 pixels all round.
+    const QMargins frame = form.windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull());
+    ASSERT_TRUE(WaitUntil([&] { return form.frameGeometry() == QRect(182, 100, 837, 600); }))
+        << "frame at " << form.frameGeometry().x() << "," << form.frameGeometry().y() << " size "
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+    EXPECT_EQ(form.geometry(), QRect(182, 100, 837, 600).marginsRemoved(frame));
+
+    // The controls keep their places; what the frame took came off the
+    // margin below and beside the tab control.
+    const QSize area = CentralArea(form);
+    EXPECT_EQ(area, QSize(837, 600).shrunkBy(frame) - QSize(0, form.menuBar()->height()));
+    const QRect tabs = form.Controls().PageControl1->geometry();
+    EXPECT_EQ(tabs, QRect(272, 24, 537, 521));
+    EXPECT_GT(area.width() - 1 - tabs.right(), 0);
+    EXPECT_GT(area.height() - 1 - tabs.bottom(), 0);
+
+    // Done once: the user's own resizing is not undone.
+    form.resize(700, 500);
+    QTest::qWait(50);
+    EXPECT_EQ(form.size(), QSize(700, 500));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "ui/FileDialogs.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+
+#include "ui/NameOnlyIconProvider.h"
+
+namespace {
+
+// Qt's file dialog keeps its history, last folder and column layout in the
+// user's QtProject.conf: it reads the file when it is built and writes it
+// when it is destroyed, so one run's folder turned up in the next. This
+// program keeps no settings. Qt has no switch for it, so the user-scope
+// settings path is pointed into the program's own resources (":/"), which
+// hold no such file and cannot be written: every read finds nothing and
+// every write fails quietly, without touching the disk. The program has no
+// QSettings of its own, so only Qt's are affected.
+void KeepNoQtSettings() {
+    static const bool done = [] {
+        const QString nowhere = QStringLiteral(":/no-settings");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+        return true;
+    }();
+    (void)done;
+}
+
+// One lookup for both dialogs, for the program's whole life: each dialog's
+// model keeps a plain pointer to it until the very end.
+TNameOnlyIconProvider* IconProvider() {
+    static auto* const provider = new TNameOnlyIconProvider;
+    return provider;
+}
+
+QFileDialog* CreateFileDialog(QWidget* parent, const QString& name, const QString& title) {
+    KeepNoQtSettings(); // before the dialog reads them
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(name);
+    // Qt's own dialog rather than a desktop's: only Qt's takes the lookup
+    // below, and the desktops' ones keep recent files and folders of their
+    // own in the user's configuration.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The listing the constructor started is read back in this thread's
+    // event loop, which has not run yet: no entry has been looked at with
+    // Qt's default lookup.
+    dialog->setIconProvider(IconProvider());
+    return dialog;
+}
+
+// The file name field's completion list belongs to the dialog, but it is a
+// window of its own: when the folder of a typed path finishes loading after
+// the dialog was closed, it would open over the main window, and the next
+// click would only close it. It is closed with the dialog, and with no text
+// left to complete it has no reason to come back.
+void CloseNameCompletion(QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QCompleter* completer = edit ? edit->completer() : nullptr;
+    if (!completer)
+        return;
+    completer->setCompletionPrefix(QString());
+    if (QAbstractItemView* popup = completer->popup())
+        popup->hide();
+}
+
+} // namespace
+
+QFileDialog* CreateSaveDialog(QWidget* parent) {
+    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    // "All files" is "*" here: "*.*" would hide names without a dot.
+    dialog->setNameFilters({QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
+    return dialog;
+}
+
+QFileDialog* CreateOpenDialog(QWidget* parent) {
+    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+QString AskForFile(QFileDialog* dialog) {
+    const int result = dialog->exec();
+    CloseNameCompletion(dialog);
+    if (result != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+QFileDialog* TFileDialogSlot::Get() {
+    if (!dialog_)
+        dialog_ = factory_(parent_);
+    return dialog_;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The main window's two file dialogs: how each is built, and asking one
+// for a file.
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// "保存": default suffix "txt", text files first, then all files.
+QFileDialog* CreateSaveDialog(QWidget* parent);
+// "開く": any existing file, no filter.
+QFileDialog* CreateOpenDialog(QWidget* parent);
+
+// Shows dialog modally: the file the user picked, or an empty string when
+// the dialog was cancelled.
+QString AskForFile(QFileDialog* dialog);
+
+// One of the window's file dialogs, built the first time it is asked for:
+// building one takes longer than the rest of the window, and many runs never
+// open either. Used like the pointer it stands for (dialog->selectFile()).
+class TFileDialogSlot {
+public:
+    using TFactory = QFileDialog* (*)(QWidget* parent);
+    TFileDialogSlot(QWidget* parent, TFactory factory) : parent_(parent), factory_(factory) {}
+    TFileDialogSlot(const TFileDialogSlot&) = delete;
+    TFileDialogSlot& operator=(const TFileDialogSlot&) = delete;
+
+    QFileDialog* Get();
+    QFileDialog* operator->() { return Get(); }
+    bool IsBuilt() const { return dialog_ != nullptr; }
+
+private:
+    QWidget* parent_;
+    TFactory factory_;
+    QFileDialog* dialog_ = nullptr; // a child of parent_, which deletes it
+};

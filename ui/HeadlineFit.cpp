@@ -1,0 +1,51 @@
+#include "ui/HeadlineFit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+// Where a left-aligned label's text begins, in its parent's coordinates.
+int TextLeft(const QWidget* widget) { return widget->x() + widget->contentsRect().left(); }
+
+int Room(const THeadline& h) { return TextLeft(h.next) - kHeadlineGap - TextLeft(h.label); }
+
+int Advance(const THeadline& h, int stretch) {
+    QFont font = h.label->font();
+    font.setStretch(stretch);
+    return QFontMetrics(font).horizontalAdvance(h.label->text());
+}
+
+bool AllFit(std::initializer_list<THeadline> headlines, int stretch) {
+    return std::all_of(headlines.begin(), headlines.end(),
+                       [stretch](const THeadline& h) { return Advance(h, stretch) <= Room(h); });
+}
+
+} // namespace
+
+void FitHeadlines(std::initializer_list<THeadline> headlines) {
+    // Half the width is as far as a face can be squeezed and still be read.
+    constexpr int kNarrowest = 50;
+    // A condensed face is the normal one scaled across, so the widths scale
+    // with the stretch, give or take the rounding of each glyph: the first
+    // guess is nearly always right. Every stretch tried loads a face of its
+    // own, so they are not walked down one by one.
+    int stretch = QFont::Unstretched;
+    for (const THeadline& h : headlines) {
+        const int advance = Advance(h, QFont::Unstretched);
+        if (advance > Room(h))
+            stretch = std::min(stretch, QFont::Unstretched * Room(h) / advance);
+    }
+    if (stretch == QFont::Unstretched)
+        return;
+    stretch = std::max(stretch, kNarrowest);
+    while (stretch > kNarrowest && !AllFit(headlines, stretch))
+        --stretch;
+    for (const THeadline& h : headlines) {
+        QFont font = h.label->font();
+        font.setStretch(stretch);
+        h.label->setFont(font);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFileIconProvider>
+
+// The icons and the type column of the file dialogs, from names alone.
+// Qt's own provider asks the MIME database about every regular file it
+// lists, and for a name that says nothing that means reading the file:
+// a file that never answers a read (/proc/kmsg) froze the window for good,
+// and even a large or slow file stalls the listing. Here a regular file's
+// type comes from its name's extension, anything else gets Qt's plain
+// "folder" or "unknown" without a look inside, and the icons come from the
+// style by kind (drive, folder, file).
+class TNameOnlyIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+};
