@@ -105,6 +105,8 @@ inline void ExpectViewDrawsModel(const TLineChart& chart) {
               std::min_element(visible.begin(), visible.end(), byY)->y());
     EXPECT_EQ(std::max_element(drawn.begin(), drawn.end(), byY)->y(),
               std::max_element(visible.begin(), visible.end(), byY)->y());
+}
+
 // Runs the event loop until condition holds, for at most timeoutMs; whether
 // it came to hold. (Qt's QTRY_ macros report to QtTest, not to GoogleTest.)
 inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
