@@ -24,6 +24,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # undefined behaviour too, so it is asked for here.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
+    -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow"
 cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 900)

@@ -3,19 +3,32 @@
 # would (apt-get install ./kelvara_1.0_amd64.deb), starts the installed
 # /usr/bin/kelvara on Xvfb, closes it, and removes the package again.
 #   tests/e2e/install_deb.sh [build dir]      (default: build)
-# It changes the system's packages, so it is not a ctest test; it needs root
-# or password-less sudo and skips itself otherwise.
+# It changes the system's packages, so it is not a ctest test and runs only
+# when asked, with KELVARA_TEST_DEB=1 (CI asks, inside a brand-new Debian
+# root made by tests/fresh/in-fresh-debian.sh); it then needs root or
+# password-less sudo. It never touches a kelvara package that was installed
+# before it started.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
 
+if [ "${KELVARA_TEST_DEB:-}" != 1 ]; then
+    echo "install_deb: skipped (it installs and removes the kelvara package; KELVARA_TEST_DEB=1 runs it," \
+         "best inside tests/fresh/in-fresh-debian.sh)"
+    exit 0
+fi
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()
 elif sudo -n true 2>/dev/null; then
     sudo=(sudo -n)
 else
-    echo "install_deb: skipped (needs root or password-less sudo to install packages)"
-    exit 0
+    echo "install_deb: FAIL: KELVARA_TEST_DEB=1, but installing packages needs root or password-less sudo" >&2
+    exit 1
+fi
+if dpkg-query -W -f='${Status}' kelvara 2>/dev/null | grep -q 'ok installed'; then
+    echo "install_deb: FAIL: a kelvara package is already installed here; this test would replace and" \
+         "remove it, so it stops (remove it first, or run the test in tests/fresh/in-fresh-debian.sh)" >&2
+    exit 1
 fi
 apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"; }
 
@@ -47,8 +60,6 @@ for package in libqt6widgets6 libqt6charts6 libqt6gui6 libqt6core6 \
     grep -q "\b$package\b" <<<"$depends" || e2e_fail "Depends lacks $package: $depends"
 done
 
-[ -n "$(dpkg-query -W -f='${Status}' kelvara 2>/dev/null | grep 'ok installed')" ] &&
-    echo "install_deb: note: kelvara was already installed; it is replaced and then removed"
 installed=1
 apt_get install -y "$deb" >"$E2E_TMP/apt.log" 2>&1 || { cat "$E2E_TMP/apt.log" >&2; e2e_fail "apt-get install failed"; }
 for file in /usr/bin/kelvara /usr/share/applications/kelvara.desktop \
