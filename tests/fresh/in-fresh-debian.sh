@@ -100,6 +100,7 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+trap 'echo "in-fresh-debian: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 trap 'echo "in-fresh-debian: interrupted" >&2; exit 130' INT
 trap 'echo "in-fresh-debian: hung up" >&2; exit 129' HUP
 trap 'echo "in-fresh-debian: terminated" >&2; exit 143' TERM
@@ -128,10 +129,10 @@ host_mirror() {
             /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) hit = 1 }
             END { stanza_end() }' "$file"
     done
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
         sed -n "s/^deb[ \t]\+\(\[[^]]*\][ \t]\+\)\{0,1\}\([^ \t]\+\)[ \t]\+$suite[ \t].*/\2/p"
 }
-mirror=$(host_mirror | head -n 1)
+mirror=$(host_mirror | sed -n 1p)
 if [ -z "$mirror" ]; then
     echo "in-fresh-debian: no '$suite' archive in this machine's apt sources" >&2
     exit 1
