@@ -12,8 +12,9 @@
 #
 # Only committed work is tested: the clone is of HEAD, so uncommitted
 # changes are NOT in it. COMMAND runs under bash, as root, in the clone
-# (/root/kelvara), with a clean environment (HOME, PATH; CI and the proxy
-# variables are passed on when set). Its exit status is this script's.
+# (/root/kelvara), with a clean environment: HOME, PATH,
+# KELVARA_FRESH_ROOT=1, and CI and the proxy variables when they are set
+# here. Its exit status is this script's.
 #
 # Needs root (debootstrap, chroot, mounts) and the network to the Debian
 # archive named in this machine's apt sources. The first run builds the
@@ -209,7 +210,7 @@ git -C "$root/root/kelvara" -c advice.detachedHead=false checkout -q --detach "$
 say "root: ready in $(took "$start"); commit $(git -C "$repo" log -1 --format='%h %s' "$commit")"
 
 # ------------------------------------------------------------ the command
-environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+environment=(KELVARA_FRESH_ROOT=1 HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
              USER=root LOGNAME=root SHELL=/bin/bash)
 for name in CI TERM http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
     [ -n "${!name:-}" ] && environment+=("$name=${!name}")
