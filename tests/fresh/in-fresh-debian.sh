@@ -70,16 +70,12 @@ unmount_below() {
 # removes it, but only once nothing is mounted there any more: never remove
 # through a live bind mount of /dev or /proc.
 remove_root() {
-    local dir=$1 signal pid left
+    local dir=$1 signal pids
     [ -d "$dir" ] || return 0
     for signal in TERM KILL; do
-        left=0
-        for pid in /proc/[0-9]*; do
-            if [ "$(readlink "$pid/root" 2>/dev/null)" = "$dir" ]; then
-                kill -s "$signal" "${pid#/proc/}" 2>/dev/null && left=1
-            fi
-        done
-        if [ "$left" -eq 0 ]; then break; fi
+        pids=$(find /proc -mindepth 2 -maxdepth 2 -name root -lname "$dir" 2>/dev/null | cut -d/ -f3)
+        if [ -z "$pids" ]; then break; fi
+        kill -s "$signal" $pids 2>/dev/null || true
         if [ "$signal" = TERM ]; then sleep 3; fi
     done
     unmount_below "$dir"
