@@ -44,6 +44,9 @@ fi
 
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$repo" rev-parse HEAD)
+if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
+    echo "in-fresh-debian: note: uncommitted changes are not tested, only commit $(git -C "$repo" rev-parse --short HEAD)" >&2
+fi
 work=${KELVARA_FRESH_DIR:-/var/tmp/kelvara-fresh}
 suite=bookworm
 includes=git,ca-certificates
@@ -168,8 +171,8 @@ say "root: unpacked in $(took "$start") into $root"
 
 # What apt needs to reach the archive, as this machine reaches it: the
 # sources, the keyrings they name, and the configuration snippets that only
-# set Acquire:: options (proxies, validity checks). Files renamed to
-# something else (*.disabled-...) are not sources.
+# set Acquire:: options (proxies, validity checks). Files apt itself skips
+# (renamed to *.disabled-..., *.bak and the like) are left behind.
 rm -f "$root/etc/apt/sources.list"
 sources=()
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
@@ -181,7 +184,7 @@ for file in $keyrings /etc/apt/trusted.gpg.d/*.gpg /etc/apt/trusted.gpg.d/*.asc;
     if [ -f "$file" ]; then mkdir -p "$root$(dirname "$file")"; cp "$file" "$root$file"; fi
 done
 for file in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
-    [ -f "$file" ] || continue
+    [ -f "$file" ] && [[ $(basename "$file") =~ ^[A-Za-z0-9_-]+(\.conf)?$ ]] || continue
     if ! grep -v -E '^[ \t]*(//.*|#.*)?$' "$file" | grep -q -v '^[ \t]*Acquire::'; then
         cp "$file" "$root$file"
     fi
