@@ -23,10 +23,10 @@
 # kept: every run unpacks the image afresh and installs packages only
 # through what COMMAND runs, and the root is unmounted and removed when
 # COMMAND ends, fails or is interrupted.
-set -euo pipefail
+set -Eeuo pipefail
 
 if [ $# -ne 1 ] || [ -z "$1" ]; then
-    sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0" >&2
+    sed -n '2,/^set -E/{/^set -E/d;s/^# \{0,1\}//;p}' "$0" >&2
     exit 2
 fi
 command=$1
@@ -76,7 +76,8 @@ remove_root() {
     local dir=$1 signal pids
     [ -d "$dir" ] || return 0
     for signal in TERM KILL; do
-        pids=$(find /proc -mindepth 2 -maxdepth 2 -name root -lname "$dir" 2>/dev/null | cut -d/ -f3)
+        # find complains about processes that end while it looks.
+        pids=$(find /proc -mindepth 2 -maxdepth 2 -name root -lname "$dir" 2>/dev/null | cut -d/ -f3 || true)
         if [ -z "$pids" ]; then break; fi
         kill -s "$signal" $pids 2>/dev/null || true
         if [ "$signal" = TERM ]; then sleep 3; fi
@@ -93,7 +94,7 @@ remove_root() {
 cleanup_dirs=()
 cleanup() {
     local status=$? dir
-    trap - EXIT INT TERM HUP
+    trap - EXIT INT TERM HUP ERR
     set +e
     for dir in "${cleanup_dirs[@]}"; do remove_root "$dir"; done
     rm -f "$work"/image-*.part."$$"
