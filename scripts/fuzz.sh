@@ -12,7 +12,8 @@ seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD:-build-fuzz}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DKELVARA_FUZZ=ON -DKELVARA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-14 -DKELVARA_FUZZ=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
+    -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz_number_text fuzz_result_file
 
 work=$(mktemp -d /tmp/kelvara-fuzz.XXXXXX)

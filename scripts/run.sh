@@ -4,14 +4,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCHMARKS=OFF
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVARA_BUILD_BENCHMARKS=OFF
 cmake --build build-release --target kelvara
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    cat >&2 <<'MSG'
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo "; fi
+    cat >&2 <<MSG
 Built build-release/app/kelvara, but there is no display to show its window on.
 On a machine without a desktop, start it under a virtual X server:
-    sudo apt-get install -y xvfb && xvfb-run -a build-release/app/kelvara
+    ${sudo}apt-get install -y xvfb && xvfb-run -a build-release/app/kelvara
 MSG
     exit 1
 fi

@@ -19,11 +19,9 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# g++ leaves float-cast-overflow out of -fsanitize=undefined: a double too
-# big for the integer it is converted to (a chart axis, a table row) is
-# undefined behaviour too, so it is asked for here.
+# KELVARA_SANITIZE (CMakeLists.txt) holds the list of sanitizers.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow"
+    -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 900)

@@ -24,7 +24,7 @@ if [ $# -ge 1 ]; then
     E2E_KELVARA=$(realpath "$1")
 else
     cmake -S "$root" -B "$root/build-screenshots" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCHMARKS=OFF >/dev/null
+        -DBUILD_TESTING=OFF -DKELVARA_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build "$root/build-screenshots" --target kelvara
     E2E_KELVARA=$root/build-screenshots/app/kelvara
 fi

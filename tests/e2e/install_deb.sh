@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, installs it the way a user
-# would (apt-get install ./kelvara_1.0_amd64.deb), starts the installed
+# would (apt-get install ./kelvara_<version>_amd64.deb), starts the installed
 # /usr/bin/kelvara on Xvfb, closes it, and removes the package again.
 #   tests/e2e/install_deb.sh [build dir]      (default: build)
-# It changes the system's packages, so it is not a ctest test; it needs root
-# or password-less sudo and skips itself otherwise.
+# It changes the system's packages, so it is not a ctest test and runs only
+# when asked, with KELVARA_TEST_DEB=1 (CI asks, inside a brand-new Debian
+# root made by tests/fresh/in-fresh-debian.sh); it then needs root or
+# password-less sudo. It never touches a kelvara package that was installed
+# before it started.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
 
+if [ "${KELVARA_TEST_DEB:-}" != 1 ]; then
+    echo "install_deb: skipped (it installs and removes the kelvara package; KELVARA_TEST_DEB=1 runs it," \
+         "best inside tests/fresh/in-fresh-debian.sh)"
+    exit 0
+fi
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()
 elif sudo -n true 2>/dev/null; then
     sudo=(sudo -n)
 else
-    echo "install_deb: skipped (needs root or password-less sudo to install packages)"
-    exit 0
+    echo "install_deb: FAIL: KELVARA_TEST_DEB=1, but installing packages needs root or password-less sudo" >&2
+    exit 1
+fi
+if dpkg-query -W -f='${Status}' kelvara 2>/dev/null | grep -q 'ok installed'; then
+    echo "install_deb: FAIL: a kelvara package is already installed here; this test would replace and" \
+         "remove it, so it stops (remove it first, or run the test in tests/fresh/in-fresh-debian.sh)" >&2
+    exit 1
 fi
 apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"; }
 
@@ -34,12 +47,15 @@ trap deb_cleanup EXIT
 # apt reads the package as its own unprivileged user.
 chmod 0755 "$E2E_TMP"
 (cd "$build" && cpack -G DEB -B "$E2E_TMP") >"$E2E_TMP/cpack.log" 2>&1 || { cat "$E2E_TMP/cpack.log" >&2; e2e_fail "cpack failed"; }
-deb=$E2E_TMP/kelvara_1.0_$(dpkg --print-architecture).deb
+# The version is the project's own, project(VERSION) in CMakeLists.txt.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || e2e_fail "no project version in $build/CMakeCache.txt"
+deb=$E2E_TMP/kelvara_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || e2e_fail "cpack made $(ls "$E2E_TMP"/*.deb 2>/dev/null || echo nothing), not $(basename "$deb")"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = kelvara ] || e2e_fail "Package: $(field Package)"
-[ "$(field Version)" = 1.0 ] || e2e_fail "Version: $(field Version)"
+[ "$(field Version)" = "$version" ] || e2e_fail "Version: $(field Version)"
 [ "$(field Section)" = science ] || e2e_fail "Section: $(field Section)"
 depends=$(field Depends)
 for package in libqt6widgets6 libqt6charts6 libqt6gui6 libqt6core6 \
@@ -47,8 +63,6 @@ for package in libqt6widgets6 libqt6charts6 libqt6gui6 libqt6core6 \
     grep -q "\b$package\b" <<<"$depends" || e2e_fail "Depends lacks $package: $depends"
 done
 
-[ -n "$(dpkg-query -W -f='${Status}' kelvara 2>/dev/null | grep 'ok installed')" ] &&
-    echo "install_deb: note: kelvara was already installed; it is replaced and then removed"
 installed=1
 apt_get install -y "$deb" >"$E2E_TMP/apt.log" 2>&1 || { cat "$E2E_TMP/apt.log" >&2; e2e_fail "apt-get install failed"; }
 for file in /usr/bin/kelvara /usr/share/applications/kelvara.desktop \

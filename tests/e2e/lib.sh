@@ -7,6 +7,12 @@ E2E_KELVARA=${E2E_KELVARA:?E2E_KELVARA must name the kelvara binary}
 E2E_TMP=$(mktemp -d /tmp/kelvara-e2e.XXXXXX)
 E2E_PIDS=()
 
+# A desktop session runs in a UTF-8 locale. In the C locale (no LANG, as on a
+# brand-new machine or a CI runner) Qt stores the Japanese window titles in
+# WM_NAME as Latin-1 text, and xdotool, which searches WM_NAME, never finds
+# the dialogs. Without a UTF-8 locale, the tests run in C.UTF-8.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then export LC_ALL=C.UTF-8; fi
+
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done

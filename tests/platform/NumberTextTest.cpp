@@ -359,6 +359,10 @@ TEST(LocaleTest, UserLocaleDoesNotLeakIn) {
     }
     if (!found) {
         std::setlocale(LC_ALL, "C");
+        // CI installs one (scripts/setup.sh --test), so there it must be found.
+        const char* ci = std::getenv("CI");
+        if (ci && *ci)
+            FAIL() << "no installed locale with a decimal comma (scripts/setup.sh --test makes de_DE.UTF-8)";
         GTEST_SKIP() << "no installed locale with a decimal comma";
     }
     struct RestoreC {

@@ -155,8 +155,13 @@ TEST(ResultFileLocale, StreamLocaleIsIgnored) {
 class ResultFileUnderCommaLocale : public testing::Test {
 protected:
     void SetUp() override {
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            // CI installs it (scripts/setup.sh --test), so there it must be found.
+            const char* ci = std::getenv("CI");
+            if (ci && *ci)
+                FAIL() << "locale de_DE.UTF-8 is not installed (scripts/setup.sh --test makes it)";
             GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+        }
         std::locale::global(std::locale("de_DE.UTF-8"));
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
