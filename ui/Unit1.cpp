@@ -62,10 +62,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // was designed, and it sets its plot a line lower than the other two.
     charts_[IndexOf(TSeries::Electrons)] =
         std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
-                                     QStringLiteral("n [cm<sup>-3</sup>]"), TAxisScale::Logarithmic, separator);
+                                     QStringLiteral("n [cm<sup>−3</sup>]"), TAxisScale::Logarithmic, separator);
     charts_[IndexOf(TSeries::Holes)] =
         std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
-                                     QStringLiteral("p [cm<sup>-3</sup>]"), TAxisScale::Logarithmic, separator);
+                                     QStringLiteral("p [cm<sup>−3</sup>]"), TAxisScale::Logarithmic, separator);
     charts_[IndexOf(TSeries::FermiLevel)] =
         std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"),
                                      TAxisScale::Linear, separator);

@@ -24,7 +24,9 @@ grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not nam
 
 [ "$(status "$sweep" --donor-level 0 --donor-density 1e17 --acceptor-level 45 --acceptor-density 1e10)" = 0 ] ||
     fail "an unsolved temperature changed the exit status"
-grep -q "中性条件を満たせなかった温度: 10.K" "$tmp/err" || fail "no warning: $(cat "$tmp/err")"
+# A no-break space keeps the number with its unit; matched as bytes, so
+# that the test does not depend on the caller's locale.
+grep -qF "中性条件を満たせなかった温度: 10"$'\xc2\xa0'"K" "$tmp/err" || fail "no warning: $(cat "$tmp/err")"
 
 # Standard output that cannot take the bytes (a full disk) is a failure.
 if [ -w /dev/full ]; then
