@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "OffscreenBenchmarkMain.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QLineSeries>
@@ -14,7 +16,6 @@
 #include <memory>
 
 #include "ui/ChartView.h"
-#include "ui/FontSubstitutions.h"
 #include "ui/LineChart.h"
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
@@ -126,13 +127,4 @@ BENCHMARK(BM_ZoomOnTenThousandPoints)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -4,13 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "OffscreenBenchmarkMain.h"
+
 #include <QApplication>
 #include <QChartView>
 #include <QTableWidget>
 
 #include <memory>
 
-#include "ui/FontSubstitutions.h"
 #include "ui/Unit1.h"
 #include "ui_Unit1.h"
 
@@ -56,13 +57,4 @@ BENCHMARK(BM_PressAfterHundredRuns)->Unit(benchmark::kMillisecond)->Iterations(2
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
