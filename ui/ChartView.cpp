@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ui/ChartExport.h"
+#include "ui/FileDialogs.h"
 #include "ui/LineChart.h"
 #include "ui/MessageDialogs.h"
 
@@ -41,13 +42,9 @@ TImageChoice ChoiceFor(const QString& path, const QString& filter) {
 }
 
 QFileDialog* CreateImageDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QStringLiteral("ImageDialog"));
-    dialog->setWindowTitle(QStringLiteral("画像を保存"));
+    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("ImageDialog"), QStringLiteral("画像を保存"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog on every desktop, so that it behaves the same everywhere.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilters({kPngFilter, kPng2xFilter, kSvgFilter});
     dialog->setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
@@ -167,9 +164,7 @@ void TChartView::SaveImage() {
         return;
     if (imageDialog_ == nullptr)
         imageDialog_ = CreateImageDialog(this);
-    if (imageDialog_->exec() != QDialog::Accepted)
-        return;
-    const QString path = imageDialog_->selectedFiles().value(0);
+    const QString path = AskForFile(imageDialog_);
     if (path.isEmpty())
         return;
     const TImageChoice choice = ChoiceFor(path, imageDialog_->selectedNameFilter());

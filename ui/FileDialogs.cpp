@@ -35,21 +35,6 @@ TNameOnlyIconProvider* IconProvider() {
     return provider;
 }
 
-QFileDialog* CreateFileDialog(QWidget* parent, const QString& name, const QString& title) {
-    KeepNoQtSettings(); // before the dialog reads them
-    auto* dialog = new QFileDialog(parent, title);
-    dialog->setObjectName(name);
-    // Qt's own dialog rather than a desktop's: only Qt's takes the lookup
-    // below, and the desktops' ones keep recent files and folders of their
-    // own in the user's configuration.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // The listing the constructor started is read back in this thread's
-    // event loop, which has not run yet: no entry has been looked at with
-    // Qt's default lookup.
-    dialog->setIconProvider(IconProvider());
-    return dialog;
-}
-
 // The file name field's completion list belongs to the dialog, but it is a
 // window of its own: when the folder of a typed path finishes loading after
 // the dialog was closed, it would open over the main window, and the next
@@ -66,6 +51,21 @@ void CloseNameCompletion(QFileDialog* dialog) {
 }
 
 } // namespace
+
+QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const QString& title) {
+    KeepNoQtSettings(); // before the dialog reads them
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(objectName);
+    // Qt's own dialog rather than a desktop's: only Qt's takes the lookup
+    // below, and the desktops' ones keep recent files and folders of their
+    // own in the user's configuration.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The listing the constructor started is read back in this thread's
+    // event loop, which has not run yet: no entry has been looked at with
+    // Qt's default lookup.
+    dialog->setIconProvider(IconProvider());
+    return dialog;
+}
 
 QFileDialog* CreateSaveDialog(QWidget* parent) {
     QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));

@@ -1,12 +1,16 @@
 #pragma once
 
-// The main window's two file dialogs: how each is built, and asking one
-// for a file.
+// The program's file dialogs: how each is built, and asking one for a file.
 
 #include <QString>
 
 class QFileDialog;
 class QWidget;
+
+// Qt's own file dialog as every dialog of the program needs it: a type
+// column that never opens a file, and no settings kept between runs. The
+// caller sets the mode, the filters and the suffix.
+QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const QString& title);
 
 // "保存": default suffix "txt", text files first, then all files.
 QFileDialog* CreateSaveDialog(QWidget* parent);

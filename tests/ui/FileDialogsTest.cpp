@@ -1,4 +1,4 @@
-// The window's two file dialogs: built when first needed, listing folders
+// The program's file dialogs: built when first needed, listing folders
 // without looking inside any file, keeping nothing for the next run, and
 // leaving no completion popup behind.
 
@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "WindowProbe.h"
+#include "ui/ChartView.h"
 #include "ui/FileDialogs.h"
 #include "ui/NameOnlyIconProvider.h"
 #include "ui/Unit1.h"
@@ -117,20 +118,35 @@ TEST_F(FileDialogs, QtsOwnLookupWouldHaveReadTheFile) {
     EXPECT_NE(TNameOnlyIconProvider().type(info), QFileIconProvider().type(info));
 }
 
-TEST_F(FileDialogs, BothDialogsListAFolderWithAPipeWithoutOpeningIt) {
+TEST_F(FileDialogs, EveryFileDialogListsAFolderWithAPipeWithoutOpeningIt) {
     WriteAll(PathOf(QStringLiteral("picture")), kPngSignature);
     MakeFifo(QStringLiteral("results.txt"));
     const QString pngType = QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
 
-    for (QFileDialog* dialog : {form.SaveDialog1.Get(), form.OpenDialog1.Get()}) {
+    // The chart's picture dialog is built the first time the user saves a
+    // picture; a cancelled save builds it.
+    TChartView* chartView = form.Controls().Chart1;
+    {
+        ModalDriver driver;
+        driver.ThenCancel();
+        driver.Run([&] { chartView->SaveImage(); });
+    }
+    ASSERT_NE(chartView->ImageDialog(), nullptr);
+
+    for (QFileDialog* dialog : {form.SaveDialog1.Get(), form.OpenDialog1.Get(), chartView->ImageDialog()}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_NE(dynamic_cast<TNameOnlyIconProvider*>(dialog->iconProvider()), nullptr);
         auto* model = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
         ASSERT_NE(model, nullptr);
         QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-        // All files, as the user would pick them, so that "picture" shows.
-        if (!dialog->nameFilters().isEmpty())
-            dialog->selectNameFilter(dialog->nameFilters().constLast());
+        // All files, as the user would pick them where the dialog offers
+        // that, so that "picture" shows (the picture dialog lists only its
+        // own formats, so it is given the same filter here).
+        const QStringList filters = dialog->nameFilters();
+        if (!filters.isEmpty() && filters.constLast().endsWith(QLatin1String("(*)")))
+            dialog->selectNameFilter(filters.constLast());
+        else if (!filters.isEmpty())
+            dialog->setNameFilter(QStringLiteral("(*)"));
         dialog->setViewMode(QFileDialog::Detail); // with its type column
         dialog->setDirectory(dir.path());
         dialog->show();
