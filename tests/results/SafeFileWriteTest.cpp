@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -100,13 +101,32 @@ TEST_F(SafeFileWrite, TheLongestNameAFolderTakesStillSaves) {
     EXPECT_EQ(Entries(dir_), std::set<std::string>{name});
 }
 
+// Runs save as an ordinary user: as this process where it is one, or, as
+// root (CI), in a child that has become "nobody" and owns the folder.
+TWriteOutcome SaveAsOrdinaryUser(const std::string& folder, const std::string& path) {
+    if (geteuid() != 0)
+        return WriteFileReplacing(path, "x\n");
+    constexpr uid_t kNobody = 65534;
+    if (chown(folder.c_str(), kNobody, kNobody) != 0 || chown(path.c_str(), kNobody, kNobody) != 0)
+        return TWriteOutcome::Written; // fails the test: the set-up did not happen
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(100);
+        _exit(static_cast<int>(WriteFileReplacing(path, "x\n")));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
+        return TWriteOutcome::Written;
+    return static_cast<TWriteOutcome>(WEXITSTATUS(status));
+}
+
 TEST_F(SafeFileWrite, AReadOnlyFileIsNotReplacedByAnOrdinaryUser) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
     std::ofstream(Path("locked.txt")) << "keep\n";
     ASSERT_EQ(chmod(Path("locked.txt").c_str(), 0444), 0);
-    EXPECT_EQ(WriteFileReplacing(Path("locked.txt"), "x\n"), TWriteOutcome::OpenFailed);
+    EXPECT_EQ(SaveAsOrdinaryUser(dir_, Path("locked.txt")), TWriteOutcome::OpenFailed);
     EXPECT_EQ(ReadAll(Path("locked.txt")), "keep\n");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"locked.txt"});
 }
 
 // The file system refuses part of the write: the old file stays and the
