@@ -7,11 +7,16 @@
 #include <QLineSeries>
 #include <QPen>
 
+#include "ui/FontSubstitutions.h"
+
 namespace {
 
 // Titles and axis text alike.
 QFont ChartFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+    // The installed face directly: asked for by its designed name, Qt would
+    // first have fontconfig search a fallback list for a face that is not
+    // there, once per chart font.
+    QFont font(InstalledFace(QStringLiteral("ＭＳ Ｐ明朝")));
     font.setPixelSize(12);
     return font;
 }

@@ -4,6 +4,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontInfo>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPointer>
 #include <QValueAxis>
@@ -62,6 +64,26 @@ TEST(LineChart, LogAxisSpansTheDecadesOfTheDrawablePointsWithFewLabels) {
     EXPECT_TRUE(axis->categoriesLabels().contains(QStringLiteral("1.0e+0")));
     EXPECT_LE(chart.AxisX()->min(), 1);
     EXPECT_GE(chart.AxisX()->max(), 50);
+}
+
+// The look every chart shares: no legend, a red line without marks, and
+// all text in the installed Mincho face at 12 pixels, black.
+TEST(LineChart, KeepsTheSharedLook) {
+    for (TAxisScale scale : {TAxisScale::Logarithmic, TAxisScale::Linear}) {
+        QChartView view;
+        TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("y"), scale);
+        EXPECT_FALSE(chart.Chart()->legend()->isVisible());
+        EXPECT_EQ(chart.Series()->pen().color(), QColor(Qt::red));
+        EXPECT_FALSE(chart.Series()->pointsVisible());
+        const QFont fonts[] = {chart.Chart()->titleFont(), chart.AxisX()->labelsFont(), chart.AxisX()->titleFont(),
+                               chart.AxisY()->labelsFont(), chart.AxisY()->titleFont()};
+        for (const QFont& font : fonts) {
+            EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPMincho"));
+            EXPECT_EQ(font.pixelSize(), 12);
+        }
+        EXPECT_EQ(chart.Chart()->titleBrush().color(), QColor(Qt::black));
+        EXPECT_EQ(chart.AxisY()->labelsBrush().color(), QColor(Qt::black));
+    }
 }
 
 TEST(LineChart, TheViewsOwnStartingChartIsDeletedWhenReplaced) {
