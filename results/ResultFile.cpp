@@ -61,11 +61,6 @@ private:
 
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// Takes one number the way "in >> value" would in the classic locale:
-// white space, an optional sign, digits with at most one '.', at least one
-// mantissa digit, an optional exponent. Fails on anything else and on
-// values beyond the double range; values below it become a signed zero.
-// value is assigned only on success.
 // Moves past the current character and returns the one after it.
 template <class Source>
 int Advance(Source& source) {
@@ -83,11 +78,23 @@ bool TakeSign(Source& source, int& c) {
     return negative;
 }
 
+// Returns the first character that is not white space, or kEnd.
+template <class Source>
+int SkipSpaces(Source& source) {
+    int c = source.Peek();
+    for (; IsSpace(c); c = source.Peek())
+        source.Next();
+    return c;
+}
+
+// Takes one number the way "in >> value" would in the classic locale:
+// white space, an optional sign, digits with at most one '.', at least one
+// mantissa digit, an optional exponent. Fails on anything else and on
+// values beyond the double range; values below it become a signed zero.
+// value is assigned only on success.
 template <class Source>
 bool ExtractNumber(Source& source, double& value) {
-    int c = source.Peek();
-    while (IsSpace(c))
-        c = Advance(source);
+    int c = SkipSpaces(source);
     const bool negative = TakeSign(source, c);
 
     TDecimalNumber number;
@@ -117,15 +124,6 @@ bool ExtractNumber(Source& source, double& value) {
         return false; // beyond the double range
     value = *converted;
     return true;
-}
-
-// Returns the first character that is not white space, or kEnd.
-template <class Source>
-int SkipSpaces(Source& source) {
-    int c = source.Peek();
-    for (; IsSpace(c); c = source.Peek())
-        source.Next();
-    return c;
 }
 
 // Fills every record: the four variables keep their last values once

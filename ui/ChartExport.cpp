@@ -1,12 +1,13 @@
 #include "ui/ChartExport.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QFileInfo>
+#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "results/SafeFileWrite.h"
 #include "ui/LineChart.h"
 
 namespace {
@@ -34,38 +35,34 @@ QImage RenderChartImage(TLineChart& chart, double scale) {
 }
 
 bool WriteChartImage(TLineChart& chart, const QString& path, TImageFormat format, double scale) {
-    // A device, a pipe or a folder under that name is not replaced by a file.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool written = false;
+    // The picture is made in memory and written like a result file: beside
+    // the target, in full, then renamed over it, and never onto a device,
+    // a pipe or a folder.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    bool made = false;
     if (format == TImageFormat::Png) {
-        written = RenderChartImage(chart, scale).save(&file, "PNG");
+        made = RenderChartImage(chart, scale).save(&bytes, "PNG");
     } else {
         const QSize size = chart.View()->size();
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&bytes);
         svg.setSize(size);
         svg.setResolution(96); // the size is written in mm: a browser's 96 dpi brings back the pixels
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(chart.View()->chart()->title().simplified());
         QPainter painter;
-        written = painter.begin(&svg);
-        if (written) {
+        made = painter.begin(&svg);
+        if (made) {
             painter.setRenderHints(chart.View()->renderHints());
             PaintView(chart, painter, scale); // a vector picture, zoomed in later, wants the finer line
-            written = painter.end();
+            made = painter.end();
         }
     }
-    // QSaveFile buffers: a full disk may show only when the buffer is
-    // flushed, and commit() would rename the short file over the old one.
-    if (!written || file.error() != QFileDevice::NoError || !file.flush() || !file.commit()) {
-        file.cancelWriting();
+    if (!made)
         return false;
-    }
-    return true;
+    const QByteArray& data = bytes.data();
+    return WriteFileReplacing(QFile::encodeName(path).toStdString(),
+                              std::string_view(data.constData(), static_cast<std::size_t>(data.size())))
+           == TWriteOutcome::Written;
 }

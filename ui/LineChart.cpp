@@ -91,6 +91,19 @@ void SetCategories(QCategoryAxis* axis, TAxisLabels labels, double scale) {
         axis->append(labels.labels[i], labels.positions[static_cast<std::size_t>(i)]);
 }
 
+// Where a point goes on a chart: as it is, or (x, log10 y) on a
+// logarithmic one; nothing for a point the chart cannot draw (not finite,
+// or not positive on a logarithmic axis).
+std::optional<TChartPoint> PlottedPoint(const TChartPoint& p, TAxisScale scale) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return std::nullopt;
+    if (scale == TAxisScale::Linear)
+        return p;
+    if (!(p.y > 0.0))
+        return std::nullopt;
+    return TChartPoint{p.x, std::log10(p.y)};
+}
+
 void SetAxisRange(QValueAxis* axis, double low, double high) {
     if (axis->min() != low || axis->max() != high)
         axis->setRange(low, high);
@@ -101,16 +114,9 @@ void SetAxisRange(QValueAxis* axis, double low, double high) {
 QVector<QPointF> VisiblePoints(const TSeriesModel& model, TAxisScale scale) {
     QVector<QPointF> visible;
     visible.reserve(static_cast<qsizetype>(model.Count()));
-    for (const TChartPoint& p : model.Points()) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            continue;
-        if (scale == TAxisScale::Logarithmic) {
-            if (p.y > 0.0)
-                visible.append(QPointF(p.x, std::log10(p.y)));
-        } else {
-            visible.append(QPointF(p.x, p.y));
-        }
-    }
+    for (const TChartPoint& p : model.Points())
+        if (const std::optional<TChartPoint> plotted = PlottedPoint(p, scale))
+            visible.append(QPointF(plotted->x, plotted->y));
     return visible;
 }
 
@@ -150,17 +156,12 @@ void TLineChart::Append(double x, double y) {
         xMin_ = std::min(xMin_, x);
         xMax_ = std::max(xMax_, x);
     }
-    if (!std::isfinite(x) || !std::isfinite(y))
+    const std::optional<TChartPoint> plotted = PlottedPoint({x, y}, scale_);
+    if (!plotted)
         return;
-    double plotted = y;
-    if (scale_ == TAxisScale::Logarithmic) {
-        if (!(y > 0.0))
-            return;
-        plotted = std::log10(y);
-    }
-    pendingPlotted_.push_back({x, plotted});
-    yMin_ = std::min(yMin_, plotted);
-    yMax_ = std::max(yMax_, plotted);
+    pendingPlotted_.push_back(*plotted);
+    yMin_ = std::min(yMin_, plotted->y);
+    yMax_ = std::max(yMax_, plotted->y);
 }
 
 void TLineChart::Refresh() {

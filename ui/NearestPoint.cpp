@@ -65,24 +65,23 @@ std::optional<std::size_t> NearestPointOnLine(std::span<const TChartPoint> point
         return std::nullopt;
 
     // The nearest point may lie beyond the window when the line is steep:
-    // go on outwards while a point can still be closer across alone.
-    for (std::size_t i = first; i-- > 0;) {
+    // go on outwards while a point can still be closer across alone. False
+    // once none further out can be.
+    const auto closerOutward = [&](std::size_t i) {
         const TPixel at = pixelOf(i);
-        if (px - at.x >= best)
-            break;
-        if (Distance(mouse, at) < best) {
-            best = Distance(mouse, at);
+        if (std::fabs(at.x - px) >= best)
+            return false;
+        if (const double d = Distance(mouse, at); d < best) {
+            best = d;
             nearest = i;
         }
-    }
-    for (std::size_t i = last + 1; i < points.size(); ++i) {
-        const TPixel at = pixelOf(i);
-        if (at.x - px >= best)
+        return true;
+    };
+    for (std::size_t i = first; i > 0;)
+        if (!closerOutward(--i))
             break;
-        if (Distance(mouse, at) < best) {
-            best = Distance(mouse, at);
-            nearest = i;
-        }
-    }
+    for (std::size_t i = last + 1; i < points.size(); ++i)
+        if (!closerOutward(i))
+            break;
     return nearest;
 }

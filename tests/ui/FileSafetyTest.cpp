@@ -17,15 +17,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "WindowProbe.h"
+#include "support/NameSwapper.h"
 #include "support/PipeRescuer.h"
 #include "support/SmallTmpfs.h"
 #include "ui/Unit1.h"
@@ -272,15 +271,7 @@ TEST(LoadWhileTheFileIsSwapped, NeverWaitsOnThePipe) {
     WriteAll(FromNative(name), "10 1 2 3\n");
     ASSERT_EQ(mkfifo(spare.c_str(), 0600), 0);
 
-    std::atomic<bool> stop{false};
-    std::atomic<long> swaps{0};
-    std::thread swapper([&] {
-        while (!stop)
-            if (renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, spare.c_str(), RENAME_EXCHANGE) == 0)
-                ++swaps;
-    });
-    while (swaps < 100) // on a busy machine the thread can take a while to start
-        std::this_thread::yield();
+    TNameSwapper swapper(name, spare);
     TPipeRescuer rescuer({name, spare}, std::chrono::seconds(3));
 
     TForm1 form;
@@ -296,8 +287,7 @@ TEST(LoadWhileTheFileIsSwapped, NeverWaitsOnThePipe) {
             rescuer.Progress();
         }
     });
-    stop = true;
-    swapper.join();
+    swapper.Stop();
 
     EXPECT_EQ(rescuer.Rescues(), 0) << "loads waited on the pipe";
     EXPECT_GT(refused, 0);
