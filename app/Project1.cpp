@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kelvara: carrier densities and the Fermi level of a doped semiconductor
 // from 10 K to 1000 K.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start-up: a plain QMainWindow of the
 // main window's shape (a menu bar, four tabs holding three empty chart
 // views and a 4 x 102 table) with nothing of the program's own: no fonts,

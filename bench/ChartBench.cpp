@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The charts under load, offscreen: one press of 「実 行」 on a fresh window
 // and on windows whose charts already hold 10 000 and 100 000 points per
 // series; and, on a chart of 10 000 points, one hover (the tip of the

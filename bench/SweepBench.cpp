@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numeric core on its own: one sweep of 100 temperatures.
 
 #include <benchmark/benchmark.h>

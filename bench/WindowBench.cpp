@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One press of "実 行" on the real window (offscreen), including the table
 // and the redraw of all three charts, on a fresh window and on one that
 // already holds 100 earlier runs (10 000 points per series).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process timing of kelvara-sweep: one sweep written to /dev/null,
 # against `true` as the floor (what starting any process costs here).
 # Goal: within 2 ms of the floor.

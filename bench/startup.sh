@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against a bare window of the same shape
 # (bench/BareWindow.cpp), side by side in one run on Xvfb + openbox: the
 # time from exec to the mapped window (hyperfine, median) and the resident

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One start-up: runs PROGRAM, waits until a window titled TITLE is mapped,
 # optionally writes the process's resident memory then (kB) to RSS_FILE,
 # and ends the program. bench/startup.sh times this whole script.

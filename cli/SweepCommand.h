@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // kelvara-sweep: the window's 「実 行」 and 「保存」 for scripts. The same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kelvara-sweep: the temperature sweep of Kelvara's main window for
 // scripts. See SweepCommand.h; `kelvara-sweep --help` for the options.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders kelvara.svg into the PNG sizes the desktop and the windows use.
 # The PNGs are committed, so building needs none of this; run it again after
 # editing the SVG. rsvg-convert (Debian: librsvg2-bin) is used because

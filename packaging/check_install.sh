@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a scratch prefix, as a user's
 # `cmake --install build --prefix ...` would, and checks that the program,
 # its menu entry and its icons are where desktops look for them.

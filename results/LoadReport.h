@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the user is told after a load: how much of the file was taken and

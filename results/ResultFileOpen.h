@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Loading a result file from disk without ever waiting on something that is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "results/SafeFileWrite.h"
 
 #include <fcntl.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the project differs from what clang-format makes
 # of it with the repository's .clang-format. Fix with:
 #   git ls-files '*.cpp' '*.h' | xargs clang-format -i

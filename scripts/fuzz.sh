@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer programs of tests/fuzz with clang and runs each on a
 # copy of its committed corpus (the corpus in the repository is not changed),
 # both at once. Fails on any crash, failed check, hang, leak or sanitizer

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and every test with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer in a folder of its own, and runs the whole test
 # suite there, end-to-end tests included (they start the instrumented

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building Kelvara needs on Debian 12, skipping what is there.
 #   scripts/setup.sh          the compiler, CMake, Ninja, Qt 6 and the fonts
 #   scripts/setup.sh --test   also GoogleTest, Google Benchmark, the X server,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine and runs every test: unit, window
 # (offscreen) and end-to-end (Xvfb) tests, the sanitizer build and the
 # fuzzers. The Debian package test installs and removes the kelvara

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X server with a window manager and
 # saves what a user would see into screenshots/:
 #   01-startup.png             the main window as it opens

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kelvara-sweep as a script sees it: exit statuses, what goes to standard
 # output and what to standard error, and no Qt among its libraries.
 #   exit_codes.sh <kelvara-sweep>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens ヘルプ > バージョン with the mouse and keyboard, checks the version
 # dialog as the window manager sees it (size, fixed size, icon, position),
 # puts it away with Enter and then with its close box, and finally closes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Types doping values with real key presses, runs the computation, and
 # closes the program in each of the three ways: the window's close box,
 # "閉じる(&C)" and the menu's "終わり". Each must end it with status 0.

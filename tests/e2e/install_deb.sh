@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build tree, installs it the way a user
 # would (apt-get install ./kelvara_<version>_amd64.deb), starts the installed
 # /usr/bin/kelvara on Xvfb, closes it, and removes the package again.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main task with the keyboard alone: type the four fields, Tab to
 # 「実 行」 and press Enter, then save through the menu (Alt, Enter, Down,
 # Enter), typing the file's name and pressing Enter. The name is typed into

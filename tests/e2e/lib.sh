@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared pieces of the end-to-end tests: a real X server (Xvfb), a window
 # manager (openbox) so windows get frames and close boxes, and the real
 # program driven with xdotool. Source this file; call e2e_start_display once.

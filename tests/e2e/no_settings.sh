@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A run keeps nothing for the next one: with HOME, XDG_CONFIG_HOME and
 # XDG_CACHE_HOME in empty folders, compute, save, load and close through
 # the real dialogs; the three folders are still empty afterwards.

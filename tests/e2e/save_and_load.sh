@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Computes, saves through the real file dialog, checks the file's bytes,
 # restarts, loads the file through the real dialog, saves again and
 # compares: what was saved comes back unchanged.

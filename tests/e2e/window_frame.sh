@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window as the window manager frames it: its outer frame is
 # 837 x 600 at (182, 100) on the screen, and the inside is the frame's size
 # less the window manager's own decorations, so no empty band is left below

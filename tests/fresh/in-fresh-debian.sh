@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a brand-new Debian 12: a bookworm minbase root made with
 # debootstrap, with nothing added but git and ca-certificates, holding a
 # fresh clone of this repository's HEAD commit. Whatever the command needs

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands as a newcomer types them on a brand-new Debian 12,
 # each checked against what the README promises:
 #   1. bash scripts/run.sh: installs the build packages, builds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseNumber reads everything typed into the doping fields and every table
 // cell that is saved, so any byte sequence may reach it. For each input, with
 // '.' and with ',' as the decimal separator:

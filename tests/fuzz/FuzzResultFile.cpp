@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadResultRecords reads whatever file the user opens. For each input:
 //   - the text overload, a string stream and a stream that hands over one
 //     byte at a time all give the same records, bit for bit;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds files to a fuzz target's entry point without libFuzzer, so the
 // committed corpus is checked by every ordinary build and test run.
 //   replay PATH...   each PATH a file, or a folder read recursively

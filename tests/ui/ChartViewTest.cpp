@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The charts as a user handles them: hover tips, zooming and the context
 // menu's pictures, offscreen.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thinning a series to four points per pixel column, on plain points.
 
 #include <gtest/gtest.h>

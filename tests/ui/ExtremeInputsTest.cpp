@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever is typed into the doping fields or opened as a result file, the
 // window comes through: a press ends, fills rows 1-100 and adds 100 points
 // to every chart without any box; a file that can be read fills the table by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's file dialogs: built when first needed, listing folders
 // without looking inside any file, keeping nothing for the next run, and
 // leaving no completion popup behind.

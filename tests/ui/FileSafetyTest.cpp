@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving and loading through the window when the file system works against
 // the user: a full disk, names that are not regular files, a file swapped
 // for a pipe while it is being opened, a read that fails half-way. Whatever

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows as laid out: no text of one control runs into another's in
 // the faces the program actually draws with, and the main window takes its
 // stated outer size and place.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text that comes from outside (a doping field quoted by the conversion
 // error, an exception's message) is shown exactly as given: never read as markup, never
 // cut at a NUL, and never in a box bigger than the screen.

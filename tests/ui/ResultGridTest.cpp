@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 「データ」 table as a user works it: cells copied to the clipboard as a
 // spreadsheet pastes them, the whole table selected, nothing edited, and the
 // keyboard moving between cells and on out of the table.

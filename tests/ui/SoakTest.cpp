@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long session in one window: many presses, then saving and loading over
 // and over. The charts keep every point they are given and nothing else, the
 // table always shows the last results, and a file goes round unchanged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status line below 「閉じる」: after every run and every load it says,
 // in plain words, what the table now holds and what not to trust in it.
 

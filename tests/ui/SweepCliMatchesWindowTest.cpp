@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kelvara-sweep and the window give the same bytes for the same inputs:
 // the command line's output is exactly what 「保存」 writes after 「実 行」,
 // and its --table is exactly what the table shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window tests run offscreen with a real QApplication; GoogleTest drives them.
 
 #include <gtest/gtest.h>
