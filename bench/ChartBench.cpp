@@ -20,15 +20,15 @@
 
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
 // A press as the user gets it: the handler, the event loop's turn (layouts
 // and the charts' redraws), and a paint of the three charts and the table.
-void PressAndPaint(TForm1& form) {
-    Ui::TForm1& ui = form.Controls();
+void PressAndPaint(MainWindow& form) {
+    Ui::MainWindow& ui = form.controls();
     ui.Button1->click();
     QApplication::processEvents();
     for (QWidget* widget : {static_cast<QWidget*>(ui.Chart1), static_cast<QWidget*>(ui.Chart2),
@@ -36,11 +36,11 @@ void PressAndPaint(TForm1& form) {
         benchmark::DoNotOptimize(widget->grab());
 }
 
-std::unique_ptr<TForm1> WindowAfterRuns(int runs) {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<MainWindow> WindowAfterRuns(int runs) {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     for (int run = 0; run < runs; ++run)
-        form->Controls().Button1->click();
+        form->controls().Button1->click();
     QApplication::processEvents();
     return form;
 }
@@ -63,19 +63,19 @@ void BM_PressWithPointsPerSeries(benchmark::State& state) {
     const auto form = WindowAfterRuns(static_cast<int>(state.range(0) / 100));
     for (auto _ : state)
         PressAndPaint(*form);
-    state.counters["points"] = static_cast<double>(form->Chart(TSeries::Electrons).Model().Count());
+    state.counters["points"] = static_cast<double>(form->chart(TSeries::Electrons).Model().Count());
 }
 BENCHMARK(BM_PressWithPointsPerSeries)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The electron chart in front, after 100 runs of different doping, so the
 // line is thick with points of equal x.
 struct LoadedChart {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>();
     TChartView* view;
     TLineChart* chart;
 
     LoadedChart() {
-        Ui::TForm1& ui = form->Controls();
+        Ui::MainWindow& ui = form->controls();
         form->show();
         ui.PageControl1->setCurrentWidget(ui.TabSheet1);
         for (int run = 0; run < 100; ++run) {

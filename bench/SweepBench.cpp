@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "carriers/TemperatureSweep.h"
+#include "report/SweepReport.h"
 
 namespace {
 
@@ -36,8 +37,15 @@ BENCHMARK(BM_SolveHundredTemperatures)->Unit(benchmark::kMicrosecond);
 void BM_RunSweep(benchmark::State& state) {
     DiscardingOutput output;
     for (auto _ : state)
-        RunSweep(kStartup, output);
+        ShowSweep(RunSweep(kStartup), output, '.');
 }
 BENCHMARK(BM_RunSweep)->Unit(benchmark::kMicrosecond);
+
+// The sweep alone, as it returns its points.
+void BM_SweepPoints(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSweep(kStartup));
+}
+BENCHMARK(BM_SweepPoints)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,13 +15,13 @@
 
 #include <memory>
 
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
-void PressAndRedraw(TForm1& form) {
-    Ui::TForm1& ui = form.Controls();
+void PressAndRedraw(MainWindow& form) {
+    Ui::MainWindow& ui = form.controls();
     ui.Button1->click();
     // Paint every chart and the table, visible page or not.
     for (QWidget* widget : {static_cast<QWidget*>(ui.Chart1), static_cast<QWidget*>(ui.Chart2),
@@ -32,7 +32,7 @@ void PressAndRedraw(TForm1& form) {
 void BM_PressOnFreshWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<MainWindow>();
         form->show();
         QApplication::processEvents();
         state.ResumeTiming();
@@ -45,16 +45,16 @@ void BM_PressOnFreshWindow(benchmark::State& state) {
 BENCHMARK(BM_PressOnFreshWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_PressAfterHundredRuns(benchmark::State& state) {
-    TForm1 form;
+    MainWindow form;
     form.show();
     for (int run = 0; run < 100; ++run)
-        form.Controls().Button1->click();
+        form.controls().Button1->click();
     QApplication::processEvents();
     // Each timed press adds another 100 points; 20 of them move the window
     // from 10 000 to 12 000 points per series.
     for (auto _ : state)
         PressAndRedraw(form);
-    state.counters["points"] = static_cast<double>(form.Chart(TSeries::Electrons).Model().Count());
+    state.counters["points"] = static_cast<double>(form.chart(TSeries::Electrons).Model().Count());
 }
 BENCHMARK(BM_PressAfterHundredRuns)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -3,11 +3,9 @@
 
 #pragma once
 
-// Which points of a sweep the user should not take at face value, and the
-// status texts that say so. The window's status line and the command line
-// show the same texts.
+// Which points of a sweep the user should not take at face value. The
+// sentences that say so are the report library's.
 
-#include <string>
 #include <vector>
 
 #include "carriers/NeutralitySolver.h"
@@ -26,14 +24,3 @@ struct TSweepSummary {
     void Add(const TCarrierPoint& point);
     int Solved() const { return temperatures - static_cast<int>(unsolved.size()); }
 };
-
-// Runs of sweep temperatures as "10–90、200、300–320 K" (a no-break space
-// before the K); empty for none.
-std::string TemperatureRanges(const std::vector<double>& temperatures);
-
-// One line per kind of flagged point, for a warning; none when all is well.
-std::vector<std::string> SweepWarnings(const TSweepSummary& summary);
-
-// The status line after a run: how many temperatures were solved, then the
-// warnings, one per line.
-std::string DescribeSweep(const TSweepSummary& summary);

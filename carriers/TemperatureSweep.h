@@ -3,16 +3,25 @@
 
 #pragma once
 
+// The temperature sweep behind 「実 行」: the solver at every temperature of
+// the run, as plain points. What becomes of them (table texts, chart
+// points, sentences) is the report library's business.
+
+#include <vector>
+
 #include "carriers/NeutralitySolver.h"
-#include "carriers/ResultRows.h"
 #include "carriers/SweepSummary.h"
 
-// The temperatures visited: 10, 20, ... 1000 K, row r standing for 10 r K.
+// The temperatures visited: 10, 20, ... 1000 K.
 inline constexpr double kSweepFirstT = 10.0;
 inline constexpr double kSweepStepT = 10.0;
 inline constexpr double kSweepLastT = 1000.0;
 
-// Solves at every temperature and sends each point to the three series at
-// x = 1000/T and to table row T/10. Cell texts use decimalSeparator.
-// Returns which temperatures were not solved, or only roughly.
-TSweepSummary RunSweep(const TDopingInput& doping, TResultRowSink& sink, char decimalSeparator = '.');
+struct TSweepResult {
+    std::vector<TCarrierPoint> points; // one per temperature, coldest first
+    TSweepSummary summary;             // which of them not to take at face value
+};
+
+// Solves at T = 10, 20, ... 1000 K. The temperature is a double stepped by
+// adding 10.0, so every T is exactly the whole number it names.
+TSweepResult RunSweep(const TDopingInput& doping);

@@ -98,7 +98,7 @@ std::string FormatWholeNumber(double value) {
     return std::string(buf, res.ptr);
 }
 
-double ParseNumber(std::string_view text, char decimalSeparator) {
+std::optional<double> TryParseNumber(std::string_view text, char decimalSeparator) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && text[begin] == ' ')
@@ -132,7 +132,7 @@ double ParseNumber(std::string_view text, char decimalSeparator) {
         }
     }
     if (!number.HasDigits())
-        throw EConvertError(text);
+        return std::nullopt;
 
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
@@ -142,17 +142,21 @@ double ParseNumber(std::string_view text, char decimalSeparator) {
             ++i;
         }
         if (i == end || !IsDecimalDigit(text[i]))
-            throw EConvertError(text);
+            return std::nullopt;
         for (; i < end && IsDecimalDigit(text[i]); ++i)
             number.AddExponentDigit(text[i]);
         if (negativeExponent)
             number.NegateExponent();
     }
     if (i != end)
-        throw EConvertError(text);
+        return std::nullopt;
 
-    const std::optional<double> value = number.Value(negative);
+    return number.Value(negative); // nothing beyond the double range
+}
+
+double ParseNumber(std::string_view text, char decimalSeparator) {
+    const std::optional<double> value = TryParseNumber(text, decimalSeparator);
     if (!value)
-        throw EConvertError(text); // beyond the double range
+        throw EConvertError(text);
     return *value;
 }

@@ -8,6 +8,7 @@
 // same rules can be tested and fuzzed without a window. The decimal separator
 // is a parameter; the windows pass the user's locale setting.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,3 +38,5 @@ std::string FormatWholeNumber(double value);
 // EConvertError. Values below the smallest double become zero, keeping their
 // sign. The separator must not be a digit, a sign, 'e', 'E' or a space.
 double ParseNumber(std::string_view text, char decimalSeparator = '.');
+// The same, with nothing instead of the exception.
+std::optional<double> TryParseNumber(std::string_view text, char decimalSeparator = '.');

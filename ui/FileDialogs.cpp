@@ -7,29 +7,10 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QSettings>
 
 #include "ui/NameOnlyIconProvider.h"
 
 namespace {
-
-// Qt's file dialog keeps its history, last folder and column layout in the
-// user's QtProject.conf: it reads the file when it is built and writes it
-// when it is destroyed, so one run's folder turned up in the next. This
-// program keeps no settings. Qt has no switch for it, so the user-scope
-// settings path is pointed into the program's own resources (":/"), which
-// hold no such file and cannot be written: every read finds nothing and
-// every write fails quietly, without touching the disk. The program has no
-// QSettings of its own, so only Qt's are affected.
-void KeepNoQtSettings() {
-    static const bool done = [] {
-        const QString nowhere = QStringLiteral(":/no-settings");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
-        return true;
-    }();
-    (void)done;
-}
 
 // One lookup for both dialogs, for the program's whole life: each dialog's
 // model keeps a plain pointer to it until the very end.
@@ -56,7 +37,6 @@ void CloseNameCompletion(QFileDialog* dialog) {
 } // namespace
 
 QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const QString& title) {
-    KeepNoQtSettings(); // before the dialog reads them
     auto* dialog = new QFileDialog(parent, title);
     dialog->setObjectName(objectName);
     // Qt's own dialog rather than a desktop's: only Qt's takes the lookup

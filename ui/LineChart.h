@@ -12,32 +12,27 @@
 //
 // The view fits its axes to the data, unless the user has zoomed in: then
 // new points are drawn into the zoomed view, and ResetZoom() fits again.
+// The arithmetic of both is plot/'s; this class carries it out on Qt's
+// chart.
 
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <QVector>
 
 #include <optional>
 #include <vector>
 
-#include "ui/AxisRanges.h"
-#include "ui/ChartLabels.h"
-#include "ui/PlotFrame.h"
-#include "ui/SeriesModel.h"
+#include "plot/AxisFit.h"
+#include "plot/ChartLabels.h"
+#include "plot/PlotFrame.h"
+#include "plot/PlottedPoint.h"
+#include "plot/SeriesModel.h"
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLineSeries;
-class QValueAxis;
-class QCategoryAxis;
-
-enum class TAxisScale { Linear, Logarithmic };
-
-// What the view can draw of a model: finite points only, and on a
-// logarithmic axis only y > 0, given as (x, log10 y).
-QVector<QPointF> VisiblePoints(const TSeriesModel& model, TAxisScale scale);
 
 class TLineChart : public QObject {
 public:
@@ -76,8 +71,8 @@ public:
     QChart* Chart() const { return chart_; }
     QChartView* View() const { return view_; }
     QLineSeries* Series() const { return series_; }
-    QValueAxis* AxisX() const { return axisX_; }
-    QValueAxis* AxisY() const { return axisY_; }
+    QCategoryAxis* AxisX() const { return axisX_; }
+    QCategoryAxis* AxisY() const { return axisY_; }
     TAxisScale Scale() const { return scale_; }
     // The factors the view's values carry (powers of two, 1 but for values
     // near the double limits).
@@ -85,11 +80,6 @@ public:
     double PlotScaleY() const { return yScale_; }
 
 private:
-    // What the axes show, in data units (log10 units on a logarithmic y axis).
-    struct TViewRanges {
-        double xLow = 0.0, xHigh = 1.0, yLow = 0.0, yHigh = 1.0;
-    };
-
     void FitAxes();
     // Sets and labels the axes; linear labels go at multiples of their step.
     void SetRanges(const TViewRanges& view, double xStep, double yStep);
@@ -106,12 +96,8 @@ private:
     // in series order; appended ones wait in pendingPlotted_ for Refresh.
     std::vector<TChartPoint> plotted_;
     std::vector<TChartPoint> pendingPlotted_;
-    // The data's extent: x over every point with a finite x (a value a log
-    // axis cannot draw still counts), y over the plotted points.
-    double xMin_, xMax_, yMin_, yMax_;
+    TDataExtent extent_;
 
-    // The fitted view, to return to from a zoom.
-    TViewRanges fitted_;
     double xScale_ = 1.0;
     double yScale_ = 1.0;
     bool zoomed_ = false;
@@ -124,11 +110,11 @@ private:
     QChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
     QLineSeries* series_ = nullptr;
-    QValueAxis* axisX_ = nullptr;
-    // A QCategoryAxis over the plotted values, labelled by this program:
-    // over log10 on logarithmic charts (QLogValueAxis labels every decade,
-    // and p spans some 280 of them, and writes "1.0e+05" where the table's
-    // picture wants "1.0e+5"), and over the values times yScale_ on the
-    // linear one, so that values near the double limits still fit.
-    QValueAxis* axisY_ = nullptr;
+    // Category axes labelled by this program: over log10 on logarithmic
+    // charts (QLogValueAxis labels every decade, and p spans some 280 of
+    // them, and writes "1.0e+05" where the table's picture wants
+    // "1.0e+5"), and over the values times yScale_ on the linear one, so
+    // that values near the double limits still fit.
+    QCategoryAxis* axisX_ = nullptr;
+    QCategoryAxis* axisY_ = nullptr;
 };

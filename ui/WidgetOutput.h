@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "carriers/ResultRows.h"
+#include "report/ResultRows.h"
 
 class QTableWidget;
 class TLineChart;

@@ -3,19 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "carriers/SweepSummary.h"
 #include "carriers/TemperatureSweep.h"
-#include "support/RecordingSink.h"
 
 namespace {
 
 TSweepSummary Sweep(double E_D1, double N_D1, double E_A1, double N_A1) {
-    TRecordingSink sink;
-    return RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), sink);
+    return RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1)).summary;
 }
 
 std::vector<double> Kelvins(int first, int last) {
@@ -69,47 +65,6 @@ TEST(SweepSummary, ShallowDenseDonorsCannotBeNeutralWhenCold) {
     EXPECT_EQ(summary.unsolved, std::vector<double>{10.0});
     EXPECT_EQ(summary.Solved(), 99);
     EXPECT_TRUE(summary.rough.empty());
-}
-
-struct RangesCase {
-    const char* name;
-    std::vector<double> temperatures;
-    const char* text;
-};
-
-void PrintTo(const RangesCase& c, std::ostream* out) { *out << c.name; }
-
-class TemperatureRangesText : public ::testing::TestWithParam<RangesCase> {};
-
-TEST_P(TemperatureRangesText, JoinsRunsOfNeighbouringTemperatures) {
-    EXPECT_EQ(TemperatureRanges(GetParam().temperatures), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(SweepSummary, TemperatureRangesText,
-                         ::testing::Values(RangesCase{"None", {}, ""}, RangesCase{"One", {200}, "200\u00A0K"},
-                                           RangesCase{"OneRun", Kelvins(10, 90), "10–90\u00A0K"},
-                                           RangesCase{"Pair", {990, 1000}, "990–1000\u00A0K"},
-                                           RangesCase{"SeveralRuns",
-                                                      {10, 20, 30, 200, 300, 310, 320, 1000},
-                                                      "10–30、200、300–320、1000\u00A0K"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST(DescribeSweep, SaysHowManyWereSolvedThenNamesTheFlaggedRanges) {
-    TSweepSummary clean;
-    clean.temperatures = 100;
-    EXPECT_EQ(DescribeSweep(clean), "全 100 点で中性条件を満たしました");
-    EXPECT_TRUE(SweepWarnings(clean).empty());
-
-    TSweepSummary flagged;
-    flagged.temperatures = 100;
-    flagged.unsolved = Kelvins(10, 90);
-    flagged.rough = {100, 110, 500};
-    EXPECT_EQ(DescribeSweep(flagged), "91/100 点で中性条件を満たしました\n"
-                                      "中性条件を満たせなかった温度: 10–90\u00A0K\n"
-                                      "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K");
-    EXPECT_EQ(SweepWarnings(flagged),
-              (std::vector<std::string>{"中性条件を満たせなかった温度: 10–90\u00A0K",
-                                        "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K"}));
 }
 
 } // namespace

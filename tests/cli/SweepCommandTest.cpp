@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "carriers/TemperatureSweep.h"
+#include "report/SweepReport.h"
+#include "report/TableRecords.h"
 #include "results/ResultFile.h"
-#include "results/TableRecords.h"
 #include "support/RecordingSink.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 // The window's path from a run to the file: the table's texts, parsed back.
 std::string SavedBySweep(double E_D1, double N_D1, double E_A1, double N_A1) {
     TRecordingSink table;
-    RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), table);
+    ShowSweep(RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1)), table, '.');
     return FormatResultRecords(
         RecordsFromTable([&table](TColumn column, int row) { return table.Cell(column, row); }, 102, '.'));
 }
@@ -83,7 +83,7 @@ TEST(SweepCommand, TableWritesTheHeadersAndTheCellTextsSeparatedByTabs) {
     EXPECT_EQ(lines[0], "温度 T [K]\tフェルミ準位 Ef(T) [eV]\t電子濃度 n(T) [cm^-3]\t正孔濃度 p(T) [cm^-3]");
     EXPECT_EQ(lines[1], "10\t1.09375\t1705.25235053131\t0");
     TRecordingSink table;
-    RunSweep(MakeDopingInput(39, 1e16, 45, 1e10), table);
+    ShowSweep(RunSweep(MakeDopingInput(39, 1e16, 45, 1e10)), table, '.');
     for (int row = 1; row <= 100; ++row)
         EXPECT_EQ(lines[static_cast<std::size_t>(row)],
                   table.Cell(TColumn::Temperature, row) + "\t" + table.Cell(TColumn::FermiLevel, row) + "\t"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "carriers/ResultRows.h"
+#include "report/ResultRows.h"
 
 struct TRecordedPoint {
     double x = 0.0;

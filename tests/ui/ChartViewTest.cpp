@@ -24,7 +24,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -42,8 +41,8 @@
 #include "ui/ChartExport.h"
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -83,21 +82,9 @@ struct HoverCase {
 void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.name; }
 
 const HoverCase kHoverCases[] = {
-    {"Electrons",
-     TAxisScale::Logarithmic,
-     {QStringLiteral("n"), QStringLiteral("cm^-3")},
-     1.234e16,
-     "T = 200 K\nn = 1.23e+16 cm^-3"},
-    {"FewHoles",
-     TAxisScale::Logarithmic,
-     {QStringLiteral("p"), QStringLiteral("cm^-3")},
-     3.456e-263,
-     "T = 200 K\np = 3.46e-263 cm^-3"},
-    {"FermiLevel",
-     TAxisScale::Linear,
-     {QStringLiteral("Ef"), QStringLiteral("eV")},
-     0.56789,
-     "T = 200 K\nEf = 0.5679 eV"},
+    {"Electrons", TAxisScale::Logarithmic, {"n", "cm^-3"}, 1.234e16, "T = 200 K\nn = 1.23e+16 cm^-3"},
+    {"FewHoles", TAxisScale::Logarithmic, {"p", "cm^-3"}, 3.456e-263, "T = 200 K\np = 3.46e-263 cm^-3"},
+    {"FermiLevel", TAxisScale::Linear, {"Ef", "eV"}, 0.56789, "T = 200 K\nEf = 0.5679 eV"},
 };
 
 class ChartHover : public ::testing::TestWithParam<HoverCase> {};
@@ -417,17 +404,17 @@ protected:
     }
     TLineChart& ChartOf(TSeries series) { return *ViewOf(series)->LineChart(); }
 
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
 };
 
 TEST_F(ChartWindow, EveryChartFitsTheSameXRangeEvenWhereALogAxisCannotDrawAPoint) {
     ui.Button1->click(); // at 10 K p is 0, which the hole chart cannot draw
-    ASSERT_EQ(form.Chart(TSeries::Holes).Model().Points().back(), (TChartPoint{100.0, 0.0}));
+    ASSERT_EQ(form.chart(TSeries::Holes).Model().Points().back(), (TChartPoint{100.0, 0.0}));
     for (TSeries s : kAllSeries) {
-        SCOPED_TRACE(NameOf(s));
-        EXPECT_EQ(form.Chart(s).AxisX()->min(), 0.0);
-        EXPECT_EQ(form.Chart(s).AxisX()->max(), 100.0);
+        SCOPED_TRACE(SeriesName(s));
+        EXPECT_EQ(form.chart(s).AxisX()->min(), 0.0);
+        EXPECT_EQ(form.chart(s).AxisX()->max(), 100.0);
     }
 }
 
@@ -458,8 +445,8 @@ void ExpectEmptyLook(const TLineChart& chart) {
 
 TEST_F(ChartWindow, EmptyChartsAndChartsOfZerosShowBothAxesOverTheDefaultRanges) {
     for (TSeries s : kAllSeries) {
-        SCOPED_TRACE(NameOf(s));
-        ExpectEmptyLook(form.Chart(s));
+        SCOPED_TRACE(SeriesName(s));
+        ExpectEmptyLook(form.chart(s));
     }
     QTemporaryDir dir;
     const QString zeros = dir.filePath(QStringLiteral("zeros.txt"));
@@ -469,9 +456,9 @@ TEST_F(ChartWindow, EmptyChartsAndChartsOfZerosShowBothAxesOverTheDefaultRanges)
     WriteAll(zeros, bytes);
     ASSERT_TRUE(form.loadFile(zeros));
     for (TSeries s : {TSeries::Electrons, TSeries::Holes}) {
-        SCOPED_TRACE(NameOf(s));
-        EXPECT_EQ(form.Chart(s).Model().Count(), 100u);
-        ExpectEmptyLook(form.Chart(s));
+        SCOPED_TRACE(SeriesName(s));
+        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+        ExpectEmptyLook(form.chart(s));
     }
 }
 
@@ -486,8 +473,8 @@ TEST_F(ChartWindow, FermiLevelsAtTheDoubleLimitsLoadOntoAnAxisThatHoldsThemAll) 
     ui.PageControl1->setCurrentWidget(ui.TabSheet3);
     QApplication::processEvents();
 
-    const TLineChart& fermi = form.Chart(TSeries::FermiLevel);
-    const QValueAxis* y = fermi.AxisY();
+    const TLineChart& fermi = form.chart(TSeries::FermiLevel);
+    const QCategoryAxis* y = fermi.AxisY();
     ASSERT_TRUE(std::isfinite(y->max() - y->min()));
     ASSERT_EQ(fermi.Series()->count(), 100);
     for (const QPointF& p : fermi.Series()->points())
@@ -499,7 +486,7 @@ TEST_F(ChartWindow, FermiLevelsAtTheDoubleLimitsLoadOntoAnAxisThatHoldsThemAll) 
 
 TEST_F(ChartWindow, LinesAreAntialiased) {
     for (TSeries s : kAllSeries)
-        EXPECT_TRUE(ViewOf(s)->renderHints().testFlag(QPainter::Antialiasing)) << NameOf(s);
+        EXPECT_TRUE(ViewOf(s)->renderHints().testFlag(QPainter::Antialiasing)) << SeriesName(s);
 }
 
 TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable) {
@@ -511,7 +498,7 @@ TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable)
     no.Run([&] { ViewOf(TSeries::Holes)->AskToClear(); });
     ASSERT_TRUE(no.AllStepsRan());
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.Chart(s).Model().Count(), 100u);
+        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
 
     ModalDriver yes;
     QString question;
@@ -526,16 +513,16 @@ TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable)
     yes.Run([&] { ViewOf(TSeries::Holes)->AskToClear(); });
     EXPECT_TRUE(question.contains(QStringLiteral("グラフを消去")));
     for (TSeries s : kAllSeries) {
-        SCOPED_TRACE(NameOf(s));
-        EXPECT_EQ(form.Chart(s).Model().Count(), 0u);
-        EXPECT_EQ(form.Chart(s).Series()->count(), 0);
-        ExpectEmptyLook(form.Chart(s));
+        SCOPED_TRACE(SeriesName(s));
+        EXPECT_EQ(form.chart(s).Model().Count(), 0u);
+        EXPECT_EQ(form.chart(s).Series()->count(), 0);
+        ExpectEmptyLook(form.chart(s));
     }
     EXPECT_EQ(TableTexts(form), table);
 
     ui.Button1->click(); // and the charts fill again
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.Chart(s).Model().Count(), 100u);
+        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
 }
 
 TEST_F(ChartWindow, AZoomStaysThroughARunAndALoadAndResetFitsEverything) {
@@ -558,14 +545,14 @@ TEST_F(ChartWindow, AZoomStaysThroughARunAndALoadAndResetFitsEverything) {
     EXPECT_EQ(Ranges(electrons), zoomed);
     EXPECT_EQ(electrons.Model().Count(), 300u);
 
-    TForm1 reference; // the same three sets, never zoomed
-    reference.Controls().Button1->click();
-    reference.Controls().Edit2->setText(QStringLiteral("1e18"));
-    reference.Controls().Button1->click();
+    MainWindow reference; // the same three sets, never zoomed
+    reference.controls().Button1->click();
+    reference.controls().Edit2->setText(QStringLiteral("1e18"));
+    reference.controls().Button1->click();
     ASSERT_TRUE(reference.loadFile(saved));
     ViewOf(TSeries::Electrons)->ResetZoom();
     EXPECT_FALSE(electrons.IsZoomed());
-    EXPECT_EQ(Ranges(electrons), Ranges(reference.Chart(TSeries::Electrons)));
+    EXPECT_EQ(Ranges(electrons), Ranges(reference.chart(TSeries::Electrons)));
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QValueAxis>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,21 +36,30 @@
 #include "WindowProbe.h"
 #include "carriers/NeutralitySolver.h"
 #include "platform/NumberText.h"
+#include "ui/MainWindow.h"
 #include "ui/SystemLocale.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 namespace {
+
+// The chart a computed column is drawn on.
+TSeries ChartOf(TColumn column) {
+    switch (column) {
+    case TColumn::Electrons: return TSeries::Electrons;
+    case TColumn::Holes: return TSeries::Holes;
+    default: return TSeries::FermiLevel;
+    }
+}
 
 QString TableText(double value) { return QString::fromStdString(FormatGeneralNumber(value, SystemDecimalSeparator())); }
 
 // After a second set of 100 rows (a run or a load on top of a run): row 101
 // still empty, 200 points in every series, and all of them drawable.
-void ExpectSecondSetShown(const TForm1& form) {
+void ExpectSecondSetShown(const MainWindow& form) {
     for (TColumn column : kAllColumns)
-        EXPECT_TRUE(form.CellText(column, 101).isEmpty());
+        EXPECT_TRUE(form.cellText(column, 101).isEmpty());
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
+        EXPECT_EQ(form.chart(s).Model().Count(), 200u);
     ExpectChartsDrawable(form);
 }
 
@@ -95,8 +103,8 @@ const DopingCase kDopingCases[] = {
 
 class ExtremeDoping : public ::testing::TestWithParam<DopingCase> {
 protected:
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
 };
 
 TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
@@ -122,21 +130,21 @@ TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
         const TCarrierPoint point = SolveNeutrality(doping, 10.0 * row);
         mostPasses = std::max(mostPasses, point.passes);
         nonFinite |= !std::isfinite(point.Ef) || !std::isfinite(point.n) || !std::isfinite(point.p);
-        EXPECT_EQ(form.CellText(TColumn::Temperature, row), QString::number(10 * row));
-        EXPECT_EQ(form.CellText(TColumn::FermiLevel, row), TableText(point.Ef));
-        EXPECT_EQ(form.CellText(TColumn::Electrons, row), TableText(point.n));
-        EXPECT_EQ(form.CellText(TColumn::Holes, row), TableText(point.p));
+        EXPECT_EQ(form.cellText(TColumn::Temperature, row), QString::number(10 * row));
+        EXPECT_EQ(form.cellText(TColumn::FermiLevel, row), TableText(point.Ef));
+        EXPECT_EQ(form.cellText(TColumn::Electrons, row), TableText(point.n));
+        EXPECT_EQ(form.cellText(TColumn::Holes, row), TableText(point.p));
 
         // x ascending and the later run after the earlier at the same x.
         const std::size_t index = 2 * static_cast<std::size_t>(100 - row) + 1;
         const double values[] = {point.n, point.p, point.Ef}; // in series order
         for (TSeries s : kAllSeries) {
-            const TChartPoint& drawn = form.Chart(s).Model().Points().at(index);
+            const TChartPoint& drawn = form.chart(s).Model().Points().at(index);
             EXPECT_EQ(drawn.x, 1000.0 / (10.0 * row));
             EXPECT_EQ(TableText(drawn.y), TableText(values[IndexOf(s)])); // NaN included
         }
     }
-    EXPECT_EQ(form.CellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
     ExpectSecondSetShown(form);
 
     RecordProperty("most_bisection_passes", mostPasses);
@@ -210,13 +218,13 @@ const FileCase kFileCases[] = {
 class ResultFileThroughTheWindow : public ::testing::TestWithParam<FileCase> {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
 };
 
 TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
     const FileCase& c = GetParam();
     form.show();
-    form.Controls().Button1->click(); // the load must add to this
+    form.controls().Button1->click(); // the load must add to this
     const QString path = dir.filePath(QStringLiteral("case.txt"));
     {
         QFile file(path);
@@ -239,15 +247,15 @@ TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
             std::string number = expected[static_cast<std::size_t>(IndexOf(column))];
             std::replace(number.begin(), number.end(), '.', separator);
             const double value = ParseNumber(number, separator);
-            EXPECT_EQ(form.CellText(column, row), TableText(value)) << IndexOf(column);
+            EXPECT_EQ(form.cellText(column, row), TableText(value)) << IndexOf(column);
             if (column != TColumn::Temperature) {
-                const TChartPoint& point = form.Chart(SeriesOf(column)).Model().Points().at(index);
+                const TChartPoint& point = form.chart(ChartOf(column)).Model().Points().at(index);
                 EXPECT_EQ(point.x, 1000.0 / (10.0 * row));
                 EXPECT_EQ(point.y, value);
             }
         }
     }
-    EXPECT_EQ(form.CellText(TColumn::Electrons, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
+    EXPECT_EQ(form.cellText(TColumn::Electrons, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
     ExpectSecondSetShown(form);
 }
 
@@ -256,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ResultFileThroughTheWindow, ::testing::ValuesIn(
 
 TEST(ResultFileLineEnds, ASavedFileWithWindowsLineEndsLoadsExactlyAsWithUnixOnes) {
     QTemporaryDir dir;
-    TForm1 saver;
-    saver.Controls().Button1->click();
+    MainWindow saver;
+    saver.controls().Button1->click();
     const QString unixPath = dir.filePath(QStringLiteral("lf.txt"));
     ASSERT_TRUE(saver.saveFile(unixPath));
     QFile unixFile(unixPath);
@@ -271,12 +279,12 @@ TEST(ResultFileLineEnds, ASavedFileWithWindowsLineEndsLoadsExactlyAsWithUnixOnes
     windowsFile.write(QByteArray(unixBytes).replace("\n", "\r\n"));
     windowsFile.close();
 
-    TForm1 unixForm;
-    TForm1 windowsForm;
+    MainWindow unixForm;
+    MainWindow windowsForm;
     ASSERT_TRUE(unixForm.loadFile(unixPath));
     ASSERT_TRUE(windowsForm.loadFile(windowsPath));
     EXPECT_EQ(Snapshot(windowsForm), Snapshot(unixForm));
-    EXPECT_EQ(windowsForm.CellText(TColumn::Temperature, 100), QStringLiteral("1000"));
+    EXPECT_EQ(windowsForm.cellText(TColumn::Temperature, 100), QStringLiteral("1000"));
 }
 
 // Paths that are no result file: the user is told, and every result on
@@ -303,12 +311,12 @@ const UnreadablePathCase kUnreadablePaths[] = {
 class UnreadablePath : public ::testing::TestWithParam<UnreadablePathCase> {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
 };
 
 TEST_P(UnreadablePath, ShowsTheOpenFailureAndChangesNothingOnScreen) {
     form.show();
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QStringList before = Snapshot(form);
     bool loaded = true;
     EXPECT_EQ(BoxShownBy([&] { loaded = form.loadFile(GetParam().make(dir)); }), kOpenFailed);
@@ -340,8 +348,8 @@ TEST(UnreadablePathPipe, ANamedPipeShowsTheOpenFailureWithoutWaiting) {
         }
     });
 
-    TForm1 form;
-    form.Controls().Button1->click();
+    MainWindow form;
+    form.controls().Button1->click();
     const QStringList before = Snapshot(form);
     bool loaded = true;
     const QString box = BoxShownBy([&] { loaded = form.loadFile(QFile::decodeName(fifo)); });

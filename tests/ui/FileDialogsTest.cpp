@@ -30,9 +30,9 @@
 #include "WindowProbe.h"
 #include "ui/ChartView.h"
 #include "ui/FileDialogs.h"
+#include "ui/MainWindow.h"
 #include "ui/NameOnlyIconProvider.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const QByteArray kPngSignature("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 class FileDialogs : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }
 
@@ -128,7 +128,7 @@ TEST_F(FileDialogs, EveryFileDialogListsAFolderWithAPipeWithoutOpeningIt) {
 
     // The chart's picture dialog is built the first time the user saves a
     // picture; a cancelled save builds it.
-    TChartView* chartView = form.Controls().Chart1;
+    TChartView* chartView = form.controls().Chart1;
     {
         ModalDriver driver;
         driver.ThenCancel();
@@ -181,7 +181,7 @@ TEST_F(FileDialogs, AreBuiltOnFirstUseAndThenKept) {
             shown << qobject_cast<QFileDialog*>(modal);
             static_cast<QDialog*>(modal)->reject();
         });
-        driver.Run([&] { form.Controls().Save1->trigger(); });
+        driver.Run([&] { form.controls().Save1->trigger(); });
     }
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(form.SaveDialog1.IsBuilt());

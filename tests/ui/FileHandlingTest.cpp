@@ -11,15 +11,15 @@
 #include <QTemporaryDir>
 
 #include "WindowProbe.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
 class FileHandling : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }
 
@@ -39,7 +39,7 @@ protected:
 
     // Calls saveFile or loadFile directly (the file dialog itself will not
     // accept a missing folder or a folder as a file name).
-    QString RunDirect(bool (TForm1::*operation)(const QString&), const QString& path) {
+    QString RunDirect(bool (MainWindow::*operation)(const QString&), const QString& path) {
         ModalDriver driver;
         QString message;
         driver.ThenCloseMessageBox(&message);
@@ -51,9 +51,9 @@ protected:
 };
 
 TEST_F(FileHandling, SaveWritesTheTableAndOpenBringsItBack) {
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QString path = PathOf(QStringLiteral("run.txt"));
-    EXPECT_EQ(RunWithDialog(form.Controls().Save1, path), QString());
+    EXPECT_EQ(RunWithDialog(form.controls().Save1, path), QString());
 
     const QByteArray bytes = ReadAll(path);
     const QList<QByteArray> lines = bytes.split('\n');
@@ -62,18 +62,18 @@ TEST_F(FileHandling, SaveWritesTheTableAndOpenBringsItBack) {
     EXPECT_TRUE(lines[99].startsWith("1000       "));
     EXPECT_TRUE(lines[100].isEmpty());
 
-    TForm1 reopened;
-    EXPECT_EQ(RunWithDialog(reopened.Controls().Open1, path), QString());
-    EXPECT_EQ(reopened.CellText(TColumn::Temperature, 1), QStringLiteral("10"));
-    EXPECT_EQ(reopened.CellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
-    EXPECT_EQ(reopened.CellText(TColumn::Electrons, 1), QStringLiteral("1705.25"));
-    EXPECT_EQ(reopened.CellText(TColumn::Holes, 1), QStringLiteral("0"));
-    EXPECT_EQ(reopened.CellText(TColumn::Temperature, 100), QStringLiteral("1000"));
-    EXPECT_EQ(reopened.CellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
-    EXPECT_TRUE(reopened.CellText(TColumn::FermiLevel, 101).isEmpty());
+    MainWindow reopened;
+    EXPECT_EQ(RunWithDialog(reopened.controls().Open1, path), QString());
+    EXPECT_EQ(reopened.cellText(TColumn::Temperature, 1), QStringLiteral("10"));
+    EXPECT_EQ(reopened.cellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
+    EXPECT_EQ(reopened.cellText(TColumn::Electrons, 1), QStringLiteral("1705.25"));
+    EXPECT_EQ(reopened.cellText(TColumn::Holes, 1), QStringLiteral("0"));
+    EXPECT_EQ(reopened.cellText(TColumn::Temperature, 100), QStringLiteral("1000"));
+    EXPECT_EQ(reopened.cellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_TRUE(reopened.cellText(TColumn::FermiLevel, 101).isEmpty());
     for (TSeries s : kAllSeries) {
-        const auto& loaded = reopened.Chart(s).Model().Points();
-        const auto& computed = form.Chart(s).Model().Points();
+        const auto& loaded = reopened.chart(s).Model().Points();
+        const auto& computed = form.chart(s).Model().Points();
         ASSERT_EQ(loaded.size(), 100u);
         for (std::size_t i = 0; i < loaded.size(); ++i)
             EXPECT_EQ(loaded[i].x, computed[i].x);
@@ -92,29 +92,29 @@ TEST_F(FileHandling, SavingBeforeAnyComputationWritesAnEmptyFile) {
 }
 
 TEST_F(FileHandling, LoadingAppendsToTheChartsAndReplacesOnlyTheDataRows) {
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QString path = PathOf(QStringLiteral("short.txt"));
     WriteAll(path, "10 1 2 3\n20 4 5 6\n");
     ASSERT_TRUE(form.loadFile(path));
 
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.Chart(s).Model().Count(), 200u);
-    EXPECT_EQ(form.CellText(TColumn::Temperature, 2), QStringLiteral("20"));
-    EXPECT_EQ(form.CellText(TColumn::Temperature, 100), QStringLiteral("20")); // the last record repeats
-    EXPECT_EQ(form.CellText(TColumn::Holes, 100), QStringLiteral("6"));
-    EXPECT_EQ(form.CellText(TColumn::Holes, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
-    EXPECT_TRUE(form.CellText(TColumn::Temperature, 101).isEmpty());
+        EXPECT_EQ(form.chart(s).Model().Count(), 200u);
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 2), QStringLiteral("20"));
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 100), QStringLiteral("20")); // the last record repeats
+    EXPECT_EQ(form.cellText(TColumn::Holes, 100), QStringLiteral("6"));
+    EXPECT_EQ(form.cellText(TColumn::Holes, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
+    EXPECT_TRUE(form.cellText(TColumn::Temperature, 101).isEmpty());
 }
 
 TEST_F(FileHandling, CancelledDialogsChangeNothing) {
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QString existing = PathOf(QStringLiteral("existing.txt"));
     WriteAll(existing, "old contents\n");
     form.SaveDialog1->selectFile(existing); // a name left from an earlier save
     const QStringList before = Snapshot(form);
 
-    EXPECT_EQ(RunWithDialog(form.Controls().Save1, QString()), QString());
-    EXPECT_EQ(RunWithDialog(form.Controls().Open1, QString()), QString());
+    EXPECT_EQ(RunWithDialog(form.controls().Save1, QString()), QString());
+    EXPECT_EQ(RunWithDialog(form.controls().Open1, QString()), QString());
 
     EXPECT_EQ(ReadAll(existing), QByteArray("old contents\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("existing.txt")});
@@ -135,11 +135,11 @@ class UnopenableFile : public FileHandling, public ::testing::WithParamInterface
 TEST_P(UnopenableFile, ShowsTheOpenFailureAndKeepsEverything) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     form.show();
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QStringList before = Snapshot(form);
     const QString path = PathOf(QString::fromUtf8(GetParam().relativePath));
 
-    for (auto operation : {&TForm1::saveFile, &TForm1::loadFile}) {
+    for (auto operation : {&MainWindow::saveFile, &MainWindow::loadFile}) {
         EXPECT_EQ(RunDirect(operation, path), kOpenFailed);
         EXPECT_EQ(Snapshot(form), before);
         EXPECT_TRUE(form.isVisible());
@@ -152,22 +152,22 @@ INSTANTIATE_TEST_SUITE_P(FileHandling, UnopenableFile,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FileHandling, LoadingAMissingFileShowsTheOpenFailure) {
-    EXPECT_EQ(RunDirect(&TForm1::loadFile, PathOf(QStringLiteral("missing.txt"))), kOpenFailed);
+    EXPECT_EQ(RunDirect(&MainWindow::loadFile, PathOf(QStringLiteral("missing.txt"))), kOpenFailed);
 }
 
 TEST_F(FileHandling, ACellThatIsNotANumberStopsTheSaveAndLeavesTheOldFileAlone) {
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QString path = PathOf(QStringLiteral("good.txt"));
     ASSERT_TRUE(form.saveFile(path));
     const QByteArray good = ReadAll(path);
 
-    form.Controls().StringGrid1->item(7, 2)->setText(QStringLiteral("INF"));
+    form.controls().StringGrid1->item(7, 2)->setText(QStringLiteral("INF"));
     ModalDriver driver;
     QString message;
     driver.ThenChooseFile(path);
     driver.ThenPress(QMessageBox::Yes); // yes, replace the existing file
     driver.ThenCloseMessageBox(&message);
-    driver.Run([&] { form.Controls().Save1->trigger(); });
+    driver.Run([&] { form.controls().Save1->trigger(); });
     EXPECT_EQ(message, QStringLiteral("'INF' は浮動小数点数ではありません"));
     EXPECT_EQ(ReadAll(path), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("good.txt")});

@@ -30,8 +30,8 @@
 #include "support/NameSwapper.h"
 #include "support/PipeRescuer.h"
 #include "support/SmallTmpfs.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ QString FromNative(const std::string& path) { return QFile::decodeName(QByteArra
 
 // Calls saveFile or loadFile directly and returns the box it showed (empty
 // when none), checking that the answer agrees with the box.
-QString Attempt(TForm1& form, bool (TForm1::*operation)(const QString&), const QString& path) {
+QString Attempt(MainWindow& form, bool (MainWindow::*operation)(const QString&), const QString& path) {
     bool succeeded = false;
     const QString box = BoxShownBy([&] { succeeded = (form.*operation)(path); });
     EXPECT_EQ(succeeded, box.isEmpty());
@@ -76,7 +76,7 @@ void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.name; }
 class SaveOnAFullDisk : public ::testing::TestWithParam<FullDiskCase> {
 protected:
     QTemporaryDir scratch;
-    TForm1 form;
+    MainWindow form;
 };
 
 // The old file stays byte for byte, nothing is left beside it, and the user
@@ -87,7 +87,7 @@ TEST_P(SaveOnAFullDisk, KeepsTheOldFileAndSaysTheWriteFailed) {
         GTEST_SKIP() << disk.SkipReason();
     const FullDiskCase& c = GetParam();
 
-    form.Controls().Button1->click();
+    form.controls().Button1->click();
     const QString target = FromNative(disk.PathOf("result.txt"));
     ASSERT_TRUE(form.saveFile(target));
     const QByteArray old = ReadAll(target);
@@ -103,7 +103,7 @@ TEST_P(SaveOnAFullDisk, KeepsTheOldFileAndSaysTheWriteFailed) {
     }
     ASSERT_TRUE(disk.LeaveFree(c.freeBytes)) << "free: " << disk.FreeBytes();
 
-    EXPECT_EQ(Attempt(form, &TForm1::saveFile, target), kWriteFailed);
+    EXPECT_EQ(Attempt(form, &MainWindow::saveFile, target), kWriteFailed);
     EXPECT_EQ(ReadAll(target), old);
     QStringList names = QDir(FromNative(disk.PathOf(""))).entryList(QDir::Files | QDir::Hidden);
     names.removeAll(QStringLiteral(".filler"));
@@ -166,7 +166,7 @@ const NodeCase kNodeCases[] = {
 class SaveOntoANode : public ::testing::TestWithParam<NodeCase> {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
 };
 
 TEST_P(SaveOntoANode, IsRefusedAsAnOpenFailureAndLeavesTheNode) {
@@ -176,8 +176,8 @@ TEST_P(SaveOntoANode, IsRefusedAsAnOpenFailureAndLeavesTheNode) {
     if (!c.make(folder, path))
         GTEST_SKIP() << "cannot make a " << c.name << " here: " << std::strerror(errno);
 
-    form.Controls().Button1->click();
-    EXPECT_EQ(Attempt(form, &TForm1::saveFile, FromNative(path)), kOpenFailed);
+    form.controls().Button1->click();
+    EXPECT_EQ(Attempt(form, &MainWindow::saveFile, FromNative(path)), kOpenFailed);
 
     struct stat seen {};
     ASSERT_EQ(lstat(path.c_str(), &seen), 0);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(FileSafety, SaveOntoANode, ::testing::ValuesIn(kNodeCas
 class SaveThroughALink : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
     std::string Path(const char* name) const { return Native(dir.filePath(QString::fromLatin1(name))); }
 };
 
@@ -206,8 +206,8 @@ TEST_F(SaveThroughALink, ToARegularFileReplacesTheTargetAndKeepsTheLink) {
     WriteAll(FromNative(Path("data/target.txt")), "old\n");
     ASSERT_EQ(symlink("data/target.txt", Path("link.txt").c_str()), 0);
 
-    form.Controls().Button1->click();
-    EXPECT_EQ(Attempt(form, &TForm1::saveFile, FromNative(Path("link.txt"))), QString());
+    form.controls().Button1->click();
+    EXPECT_EQ(Attempt(form, &MainWindow::saveFile, FromNative(Path("link.txt"))), QString());
 
     struct stat seen {};
     ASSERT_EQ(lstat(Path("link.txt").c_str(), &seen), 0);
@@ -233,8 +233,8 @@ TEST_F(SaveThroughALink, PlantedByAnotherUserInAStickyFolderIsRefused) {
     ASSERT_EQ(symlink(Path("private/precious.txt").c_str(), link.c_str()), 0);
     ASSERT_EQ(lchown(link.c_str(), 4242, 4242), 0);
 
-    form.Controls().Button1->click();
-    EXPECT_EQ(Attempt(form, &TForm1::saveFile, FromNative(link)), kOpenFailed);
+    form.controls().Button1->click();
+    EXPECT_EQ(Attempt(form, &MainWindow::saveFile, FromNative(link)), kOpenFailed);
     EXPECT_EQ(ReadAll(FromNative(Path("private/precious.txt"))), QByteArray("precious\n"));
 }
 
@@ -249,9 +249,9 @@ TEST(SaveOverAnotherUsersFile, KeepsItsOwnerGroupAndPermissionBits) {
     ASSERT_EQ(chown(native.c_str(), 4242, 4343), 0);
     ASSERT_EQ(chmod(native.c_str(), 0640), 0);
 
-    TForm1 form;
-    form.Controls().Button1->click();
-    EXPECT_EQ(Attempt(form, &TForm1::saveFile, path), QString());
+    MainWindow form;
+    form.controls().Button1->click();
+    EXPECT_EQ(Attempt(form, &MainWindow::saveFile, path), QString());
     struct stat seen {};
     ASSERT_EQ(stat(native.c_str(), &seen), 0);
     EXPECT_EQ(seen.st_uid, 4242u);
@@ -277,7 +277,7 @@ TEST(LoadWhileTheFileIsSwapped, NeverWaitsOnThePipe) {
     TNameSwapper swapper(name, spare);
     TPipeRescuer rescuer({name, spare}, std::chrono::seconds(3));
 
-    TForm1 form;
+    MainWindow form;
     ModalDriver driver;
     constexpr int kLoads = 400;
     for (int i = 0; i < kLoads; ++i)
@@ -305,11 +305,11 @@ TEST(LoadAFileThatCannotBeRead, ShowsTheReadFailureAndChangesNothing) {
     const QString link = dir.filePath(QStringLiteral("memory.txt"));
     ASSERT_EQ(symlink("/proc/self/mem", Native(link).c_str()), 0);
 
-    TForm1 form;
-    form.Controls().Button1->click();
+    MainWindow form;
+    form.controls().Button1->click();
     const QStringList before = Snapshot(form);
     QString box;
-    EXPECT_NO_THROW(box = Attempt(form, &TForm1::loadFile, link));
+    EXPECT_NO_THROW(box = Attempt(form, &MainWindow::loadFile, link));
     EXPECT_EQ(box, kReadFailed);
     EXPECT_EQ(Snapshot(form), before);
 }

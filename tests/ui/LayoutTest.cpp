@@ -23,11 +23,11 @@
 #include <utility>
 
 #include "WindowProbe.h"
+#include "ui/AboutBox.h"
 #include "ui/FontSubstitutions.h"
 #include "ui/HeadlineFit.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -76,18 +76,18 @@ void ExpectNoTextOverlaps(const QWidget& window) {
 }
 
 TEST(Layout, NoTextOfTheMainWindowRunsIntoAnother) {
-    TForm1 form;
+    MainWindow form;
     ExpectNoTextOverlaps(form);
 }
 
 TEST(Layout, NoTextOfTheVersionDialogRunsIntoAnother) {
-    TAboutBox box;
+    AboutBox box;
     ExpectNoTextOverlaps(box);
 }
 
 TEST(Layout, WindowsDrawWithTheInstalledFacesTheirLayoutsName) {
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
     EXPECT_EQ(form.font().family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(ui.Edit1->font().family(), QStringLiteral("IPAPGothic")); // inherited from the window
     EXPECT_EQ(ui.Label1->font().family(), QStringLiteral("IPAPGothic"));
@@ -103,8 +103,8 @@ TEST(Layout, WindowsDrawWithTheInstalledFacesTheirLayoutsName) {
 }
 
 TEST(Layout, HeadlinesAreCondensedAlikeOnlyAsFarAsNeeded) {
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
     const int stretch = ui.Label1->font().stretch();
     EXPECT_LT(stretch, 100); // IPAPGothic is wider than the face the layout was drawn for
     EXPECT_GE(stretch, 85);  // and only a little
@@ -138,24 +138,24 @@ TEST(Layout, HeadlinesThatFitAreLeftAlone) {
 }
 
 // The area below the menu bar, as the window shows it.
-QSize CentralArea(TForm1& form) {
+QSize CentralArea(MainWindow& form) {
     form.layout()->activate();
     return form.centralWidget()->size();
 }
 
 TEST(Layout, UntilTheFrameIsKnownTheTabControlSitsJustInsideTheWindow) {
-    TForm1 form;
+    MainWindow form;
     EXPECT_EQ(form.pos(), QPoint(182, 100));
     const QSize area = CentralArea(form);
     EXPECT_EQ(area, QSize(829, 554));
-    const QRect tabs = form.Controls().PageControl1->geometry();
+    const QRect tabs = form.controls().PageControl1->geometry();
     EXPECT_EQ(tabs, QRect(272, 24, 537, 521));
     EXPECT_EQ(area.width() - 1 - tabs.right(), 20);
     EXPECT_EQ(area.height() - 1 - tabs.bottom(), 9);
 }
 
 TEST(Layout, OnScreenTheOuterFrameHasTheStatedSizeAndPlace) {
-    TForm1 form;
+    MainWindow form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     // The offscreen platform frames a window with 2 pixels all round.
@@ -170,7 +170,7 @@ TEST(Layout, OnScreenTheOuterFrameHasTheStatedSizeAndPlace) {
     // margin below and beside the tab control.
     const QSize area = CentralArea(form);
     EXPECT_EQ(area, QSize(837, 600).shrunkBy(frame) - QSize(0, form.menuBar()->height()));
-    const QRect tabs = form.Controls().PageControl1->geometry();
+    const QRect tabs = form.controls().PageControl1->geometry();
     EXPECT_EQ(tabs, QRect(272, 24, 537, 521));
     EXPECT_GT(area.width() - 1 - tabs.right(), 0);
     EXPECT_GT(area.height() - 1 - tabs.bottom(), 0);

@@ -22,32 +22,6 @@
 
 namespace {
 
-TEST(VisiblePoints, LogarithmicViewsDropWhatTheyCannotDraw) {
-    TSeriesModel model;
-    model.Append(1, 1e16);
-    model.Append(2, 0.0);
-    model.Append(3, -1.0);
-    model.Append(4, INFINITY);
-    model.Append(5, NAN);
-    model.Append(INFINITY, 5.0);
-    model.Append(6, 1e-300);
-
-    const QVector<QPointF> log = VisiblePoints(model, TAxisScale::Logarithmic);
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_EQ(log[0], QPointF(1, 16));
-    EXPECT_DOUBLE_EQ(log[1].y(), -300);
-
-    const QVector<QPointF> linear = VisiblePoints(model, TAxisScale::Linear);
-    EXPECT_EQ(linear.size(), 4); // 1e16, 0, -1 and 1e-300
-}
-
-TEST(DecadeLabel, ReadsLikeTheTablePicture) {
-    EXPECT_EQ(DecadeLabel(16, QLatin1Char('.')), QStringLiteral("1.0e+16"));
-    EXPECT_EQ(DecadeLabel(5, QLatin1Char('.')), QStringLiteral("1.0e+5"));
-    EXPECT_EQ(DecadeLabel(0, QLatin1Char('.')), QStringLiteral("1.0e+0"));
-    EXPECT_EQ(DecadeLabel(-263, QLatin1Char(',')), QStringLiteral("1,0e-263"));
-}
-
 TEST(LineChart, LogAxisSpansTheDecadesOfTheDrawablePointsWithFewLabels) {
     QChartView view;
     TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("p"), TAxisScale::Logarithmic);
@@ -204,41 +178,6 @@ TEST(LineChart, ClearEmptiesModelAndViewAndLaterPointsComeBack) {
     EXPECT_EQ(chart.Series()->count(), 2);
     EXPECT_EQ(chart.AxisX()->min(), 3.0); // fitted to the new points alone
     EXPECT_EQ(chart.AxisX()->max(), 4.0);
-}
-
-struct TickLabelCase {
-    const char* name;
-    std::vector<double> ticks;
-    double step;
-    QStringList labels;
-};
-
-void PrintTo(const TickLabelCase& c, std::ostream* out) { *out << c.name; }
-
-class TickLabels : public ::testing::TestWithParam<TickLabelCase> {};
-
-TEST_P(TickLabels, ReadLikeTheChartLibrarysAndStayShortAtTheLimits) {
-    const TickLabelCase& c = GetParam();
-    EXPECT_EQ(LinearTickLabels(c.ticks, c.step, QLatin1Char('.')), c.labels);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LineChart, TickLabels,
-    ::testing::Values(TickLabelCase{"FermiLevels", {0.5, 0.6, 1.1}, 0.1, {"0.50", "0.60", "1.10"}},
-                      TickLabelCase{"ReciprocalTemperatures", {0, 20, 100}, 20, {"0.0", "20.0", "100.0"}},
-                      TickLabelCase{"NearTheLimit", {-1.5e308, 0, 1.5e308}, 5e307, {"-1.5e+308", "0.0e+0", "1.5e+308"}},
-                      TickLabelCase{"Millions", {1e6, 2e6}, 1e6, {"1.0e+6", "2.0e+6"}},
-                      TickLabelCase{"FineSteps", {1e-7, 2e-7}, 1e-7, {"1.0e-7", "2.0e-7"}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST(PointToolTip, GivesTemperatureAndValueInTheTablesSeparator) {
-    const TQuantity n{QStringLiteral("n"), QStringLiteral("cm^-3")};
-    const TQuantity ef{QStringLiteral("Ef"), QStringLiteral("eV")};
-    EXPECT_EQ(PointToolTip(1000.0 / 30, 1.0e5, n, true, QLatin1Char('.')),
-              QStringLiteral("T = 30 K\nn = 1.00e+5 cm^-3"));
-    EXPECT_EQ(PointToolTip(2.5, 1.23456, ef, false, QLatin1Char(',')), QStringLiteral("T = 400 K\nEf = 1,2346 eV"));
-    EXPECT_EQ(PointToolTip(1, -DBL_MAX, ef, false, QLatin1Char('.')),
-              QStringLiteral("T = 1000 K\nEf = -1.7977e+308 eV"));
 }
 
 } // namespace

@@ -26,8 +26,8 @@
 #include "WindowProbe.h"
 #include "support/PipeRescuer.h"
 #include "ui/ExceptionDisplay.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ private:
 class PlainTextMessages : public ::testing::TestWithParam<HostileText> {
 protected:
     TPipe pipe;
-    TForm1 form;
+    MainWindow form;
 };
 
 TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox) {
@@ -83,7 +83,7 @@ TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox
     c.typed.replace(QStringLiteral("%PIPE%"), pipe.Path());
     c.quoted.replace(QStringLiteral("%PIPE%"), pipe.Path());
     form.show();
-    QLineEdit* field = form.Controls().Edit2;
+    QLineEdit* field = form.controls().Edit2;
     field->setMaxLength(32767 + 1);
     field->setText(c.typed);
     ASSERT_EQ(field->text(), c.typed);
@@ -97,7 +97,7 @@ TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox
         seen = {true, box->text(), box->detailedText(), box->textFormat(), box->size()};
         box->done(QMessageBox::Ok);
     });
-    driver.Run([&] { form.Controls().Button1->click(); });
+    driver.Run([&] { form.controls().Button1->click(); });
 
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.format, Qt::PlainText);

@@ -21,8 +21,8 @@
 
 #include "WindowProbe.h"
 #include "ui/GridClipboard.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ namespace {
 // its keys reach it as a user's would.
 class ResultGrid : public ::testing::Test {
 protected:
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
     QTableWidget* grid = ui.StringGrid1;
 
     void SetUp() override {
@@ -75,7 +75,7 @@ TEST_P(CopyingCells, CtrlCPutsTheSelectionOnTheClipboardExactlyAsShown) {
         for (const char* cell : row) {
             int r = 0, col = 0;
             if (std::sscanf(cell, "%d,%d", &r, &col) == 2)
-                cells << form.CellText(static_cast<TColumn>(col), r);
+                cells << form.cellText(static_cast<TColumn>(col), r);
             else
                 cells << QString();
         }

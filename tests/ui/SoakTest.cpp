@@ -26,9 +26,9 @@
 #include "platform/NumberText.h"
 #include "results/ResultFile.h"
 #include "ui/LineChart.h"
+#include "ui/MainWindow.h"
 #include "ui/SystemLocale.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KELVARA_RSS_IS_MEANINGFUL 0 // the allocator keeps freed memory in quarantine
@@ -72,10 +72,10 @@ QStringList TableOfFile(const QByteArray& bytes, const QStringList& before) {
     return texts;
 }
 
-void ExpectSeriesHold(const TForm1& form, std::size_t points) {
+void ExpectSeriesHold(const MainWindow& form, std::size_t points) {
     for (TSeries s : kAllSeries) {
-        SCOPED_TRACE(NameOf(s));
-        const TLineChart& chart = form.Chart(s);
+        SCOPED_TRACE(SeriesName(s));
+        const TLineChart& chart = form.chart(s);
         ASSERT_EQ(chart.Model().Count(), points);
         EXPECT_TRUE(std::is_sorted(chart.Model().Points().begin(), chart.Model().Points().end(),
                                    [](const TChartPoint& a, const TChartPoint& b) { return a.x < b.x; }));
@@ -87,8 +87,8 @@ void ExpectSeriesHold(const TForm1& form, std::size_t points) {
 
 TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) {
     QTemporaryDir dir;
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
     form.show();
 
     // Different doping on every press, and each page in turn in front, so
@@ -125,9 +125,9 @@ TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) 
 
     // The table shows the last press alone, as a fresh window would.
     {
-        TForm1 fresh;
-        fresh.Controls().Edit2->setText(ui.Edit2->text());
-        fresh.Controls().Button1->click();
+        MainWindow fresh;
+        fresh.controls().Edit2->setText(ui.Edit2->text());
+        fresh.controls().Button1->click();
         EXPECT_EQ(TableTexts(form), TableTexts(fresh));
     }
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "WindowProbe.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ QByteArray Lines(int count, const QByteArray& line = "10 1 2 3\n") { return line
 class StatusLine : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
-    Ui::TForm1& ui = form.Controls();
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
 
     void Run(const char* E_D1, const char* N_D1, const char* E_A1, const char* N_A1) {
         ui.Edit1->setText(QString::fromLatin1(E_D1));

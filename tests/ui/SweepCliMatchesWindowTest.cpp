@@ -15,9 +15,9 @@
 #include <string>
 
 #include "WindowProbe.h"
+#include "ui/MainWindow.h"
 #include "ui/SystemLocale.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ QByteArray SweepOutput(const Inputs& c, const QStringList& extra = {}) {
 class SweepCliMatchesWindow : public ::testing::TestWithParam<Inputs> {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
+    MainWindow form;
 };
 
 TEST_P(SweepCliMatchesWindow, ResultFileAndTableAreByteForByteTheWindows) {
@@ -54,7 +54,7 @@ TEST_P(SweepCliMatchesWindow, ResultFileAndTableAreByteForByteTheWindows) {
     if (SystemDecimalSeparator() != '.')
         GTEST_SKIP() << "this locale's decimal separator is not a point";
     const Inputs& c = GetParam();
-    Ui::TForm1& ui = form.Controls();
+    Ui::MainWindow& ui = form.controls();
     ui.Edit1->setText(QString::fromLatin1(c.fields[0]));
     ui.Edit2->setText(QString::fromLatin1(c.fields[1]));
     ui.Edit3->setText(QString::fromLatin1(c.fields[2]));
@@ -71,7 +71,7 @@ TEST_P(SweepCliMatchesWindow, ResultFileAndTableAreByteForByteTheWindows) {
     for (int row = 0; row <= 100; ++row) {
         QStringList cells;
         for (TColumn column : kAllColumns)
-            cells << form.CellText(column, row);
+            cells << form.cellText(column, row);
         shown += cells.join(QLatin1Char('\t')).toUtf8() + '\n';
     }
     EXPECT_EQ(SweepOutput(c, {QStringLiteral("--table")}), shown);

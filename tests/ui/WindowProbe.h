@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QFile>
 #include <QLineSeries>
@@ -17,7 +18,6 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,11 @@
 #include <ostream>
 
 #include "ModalDriver.h"
-#include "carriers/ResultRows.h"
+#include "plot/PlottedPoint.h"
+#include "report/ResultRows.h"
 #include "ui/LineChart.h"
-#include "ui/Unit1.h"
-#include "ui_Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 // The texts the user is shown, written out here rather than taken from the
 // program so that a changed text fails a test.
@@ -39,21 +40,41 @@ inline const QString kReadFailed = QStringLiteral("ファイルの読み込み�
 // Failures show texts as text, not as lists of UTF-16 code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+// Names for test output.
+inline const char* SeriesName(TSeries series) {
+    switch (series) {
+    case TSeries::Electrons: return "electrons";
+    case TSeries::Holes: return "holes";
+    case TSeries::FermiLevel: return "Fermi level";
+    }
+    return "?";
+}
+
+// What a chart can draw of its model, by the charts' own rule: the
+// drawable points in series order, as plotted.
+inline QList<QPointF> DrawablePoints(const TLineChart& chart) {
+    QList<QPointF> drawable;
+    for (const TChartPoint& p : chart.Model().Points())
+        if (const std::optional<TChartPoint> plotted = PlottedPoint(p, chart.Scale()))
+            drawable.append(QPointF(plotted->x, plotted->y));
+    return drawable;
+}
+
 // Every cell of the result table, row by row (row * 4 + column).
-inline QStringList TableTexts(const TForm1& form) {
+inline QStringList TableTexts(const MainWindow& form) {
     QStringList texts;
-    for (int row = 0; row < form.Controls().StringGrid1->rowCount(); ++row)
+    for (int row = 0; row < form.controls().StringGrid1->rowCount(); ++row)
         for (TColumn column : kAllColumns)
-            texts << form.CellText(column, row);
+            texts << form.cellText(column, row);
     return texts;
 }
 
 // Everything the window shows of its results: the table, and per chart the
 // model's points, the drawn points and the axis ranges.
-inline QStringList Snapshot(const TForm1& form) {
+inline QStringList Snapshot(const MainWindow& form) {
     QStringList texts = TableTexts(form);
     for (TSeries s : kAllSeries) {
-        const TLineChart& chart = form.Chart(s);
+        const TLineChart& chart = form.chart(s);
         for (const TChartPoint& p : chart.Model().Points())
             texts << QString::number(p.x, 'g', 17) + QLatin1Char(',') + QString::number(p.y, 'g', 17);
         texts << QString::number(chart.Series()->count()) << QString::number(chart.AxisX()->min(), 'g', 17)
@@ -65,17 +86,17 @@ inline QStringList Snapshot(const TForm1& form) {
 
 // The charts draw what they can of any values: the view holds exactly the
 // drawable points, the axes stay finite, and painting does not fail.
-inline void ExpectChartsDrawable(const TForm1& form) {
+inline void ExpectChartsDrawable(const MainWindow& form) {
     for (TSeries s : kAllSeries) {
-        const TLineChart& chart = form.Chart(s);
-        SCOPED_TRACE(NameOf(s));
-        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), VisiblePoints(chart.Model(), chart.Scale()).size());
-        for (const QValueAxis* axis : {chart.AxisX(), chart.AxisY()}) {
+        const TLineChart& chart = form.chart(s);
+        SCOPED_TRACE(SeriesName(s));
+        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), DrawablePoints(chart).size());
+        for (const QCategoryAxis* axis : {chart.AxisX(), chart.AxisY()}) {
             EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
             EXPECT_LE(axis->min(), axis->max());
         }
     }
-    for (QChartView* view : {form.Controls().Chart1, form.Controls().Chart2, form.Controls().Chart3})
+    for (QChartView* view : {form.controls().Chart1, form.controls().Chart2, form.controls().Chart3})
         EXPECT_FALSE(view->grab().isNull());
 }
 
@@ -84,7 +105,7 @@ inline void ExpectChartsDrawable(const TForm1& form) {
 // a thinning of them that still starts and ends where they do and reaches
 // their lowest and highest value.
 inline void ExpectViewDrawsModel(const TLineChart& chart) {
-    const QVector<QPointF> visible = VisiblePoints(chart.Model(), chart.Scale());
+    const QList<QPointF> visible = DrawablePoints(chart);
     QList<QPointF> drawn = chart.Series()->points();
     for (QPointF& p : drawn)
         p = QPointF(p.x() / chart.PlotScaleX(), p.y() / chart.PlotScaleY());

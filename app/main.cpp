@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Kelvara: carrier densities and the Fermi level of a doped semiconductor
+// from 10 K to 1000 K.
+
+#include "platform/ProjectInfo.h"
+#include "ui/AboutBox.h"
+#include "ui/Application.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/FontSubstitutions.h"
+#include "ui/MainWindow.h"
+#include "ui/NoQtSettings.h"
+#include "ui/QtTranslations.h"
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("kelvara"));
+    TApplication::setApplicationVersion(QLatin1String(kProgramVersion));
+    // The program keeps no settings between runs, and nor do Qt's own
+    // dialogs: before any of them is built.
+    StoreNoQtSettings();
+    InstallFontSubstitutions();
+    InstallJapaneseQtTranslations(application);
+    TApplication::setWindowIcon(KelvaraWindowIcon());
+    TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
+
+    try {
+        MainWindow mainWindow;
+        AboutBox aboutBox(&mainWindow);
+        mainWindow.setAboutBox(&aboutBox);
+        mainWindow.show();
+        return TApplication::exec();
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return 0;
+    }
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// kelvara-sweep's command line, read into plain options.
+
+#include <string>
+#include <vector>
+
+struct TSweepOptions {
+    double E_D1 = 0.0;      // donor ionisation energy [meV]
+    double N_D1 = 0.0;      // donor density [cm^-3]
+    double E_A1 = 0.0;      // acceptor ionisation energy [meV]
+    double N_A1 = 0.0;      // acceptor density [cm^-3]
+    std::string outputPath; // empty: standard output
+    bool table = false;     // the table's texts instead of the result file
+};
+
+enum class TSweepCommand { Sweep, Help, Version };
+
+struct TParsedArguments {
+    TSweepCommand command = TSweepCommand::Sweep;
+    TSweepOptions options;
+    std::string error; // one line naming the option; empty when all is well
+};
+
+// args: the arguments after the program name. --help and --version win
+// wherever they stand. Every doping option is required and parsed with the
+// window's strict number parsing ('.' as the decimal separator);
+// "--name value" and "--name=value" both work, as do "-o FILE" and "-oFILE".
+TParsedArguments ParseSweepArguments(const std::vector<std::string>& args);

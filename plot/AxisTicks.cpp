@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot/AxisTicks.h"
+
+#include <cmath>
+
+#include "plot/AxisRanges.h"
+#include "plot/ChartLabels.h"
+
+TAxisTicks LinearAxisTicks(double low, double high, double step, char decimalSeparator) {
+    TAxisTicks ticks;
+    ticks.positions = LinearTicks(low, high, step);
+    ticks.labels = LinearTickLabels(ticks.positions, step, decimalSeparator);
+    return ticks;
+}
+
+TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator) {
+    TAxisTicks ticks;
+    for (const TLogTick& tick : LogTicks(lowLog10, highLog10)) {
+        ticks.positions.push_back(tick.log10Value);
+        ticks.labels.push_back(LogTickLabel(tick.mantissa, tick.exponent, decimalSeparator));
+    }
+    if (ticks.positions.size() >= 2)
+        return ticks;
+    // Zoomed into less than a mantissa step: label the values themselves.
+    const double low = std::pow(10.0, lowLog10);
+    const double high = std::pow(10.0, highLog10);
+    TAxisTicks linear;
+    if (std::isfinite(low) && std::isfinite(high) && low < high)
+        linear = LinearAxisTicks(low, high, NiceTickStep(low, high), decimalSeparator);
+    ticks = {};
+    for (std::size_t i = 0; i < linear.labels.size(); ++i) {
+        if (linear.positions[i] > 0.0) {
+            ticks.positions.push_back(std::log10(linear.positions[i]));
+            ticks.labels.push_back(linear.labels[i]);
+        }
+    }
+    return ticks;
+}

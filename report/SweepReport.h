@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A sweep as the user reads it: each point as a table row and three chart
+// points, and the sentences that say how well it was solved. The window's
+// status line and the command line's warnings are the same texts.
+
+#include <string>
+#include <vector>
+
+#include "carriers/TemperatureSweep.h"
+#include "report/ResultRows.h"
+
+// Sends point r (1-based) to table row r and to the three series at
+// x = 1000/T, the temperature as a whole number and the rest as the
+// table's number text with decimalSeparator.
+void ShowSweep(const TSweepResult& sweep, TResultRowSink& sink, char decimalSeparator);
+
+// Runs of sweep temperatures as "10–90、200、300–320 K" (a no-break space
+// before the K); empty for none.
+std::string TemperatureRanges(const std::vector<double>& temperatures);
+
+// One line per kind of flagged point, for a warning; none when all is well.
+std::vector<std::string> SweepWarnings(const TSweepSummary& summary);
+
+// The status line after a run: how many temperatures were solved, then the
+// warnings, one per line.
+std::string DescribeSweep(const TSweepSummary& summary);

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The result table as texts in memory, for the command line: the same
+// cells the window's table holds after a run, and from them the same
+// tab-separated copy and the same result file.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "report/ResultRows.h"
+#include "report/TableRecords.h"
+
+class TTableTexts final : public TResultRowSink {
+public:
+    void AppendPoint(TSeries, double, double) override {}
+    void WriteCell(TColumn column, int row, const std::string& text) override;
+
+    // Empty for a cell never written.
+    const std::string& Cell(TColumn column, int row) const;
+    // One more than the last row written: rows 1 … RowCount() - 1 hold data.
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+
+private:
+    std::vector<std::array<std::string, kColumnCount>> rows_{1}; // row 0: the headers' place
+};
+
+// The headers, then every data row: cells separated by tabs, each row
+// ending in a line feed, as the window's table is copied.
+std::string TabSeparatedTable(const TTableTexts& table);
+
+// The data rows read back as 「保存」 reads the window's table (see
+// ReadTableRecords): the file then holds what the table shows.
+TTableRecords RecordsOfTable(const TTableTexts& table, char decimalSeparator);

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/SweepReport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/RecordingSink.h"
+
+namespace {
+
+std::vector<double> Kelvins(int first, int last) {
+    std::vector<double> temperatures;
+    for (int T = first; T <= last; T += 10)
+        temperatures.push_back(T);
+    return temperatures;
+}
+
+TRecordingSink Shown(const TDopingInput& doping, char decimalSeparator = '.') {
+    TRecordingSink out;
+    ShowSweep(RunSweep(doping), out, decimalSeparator);
+    return out;
+}
+
+TEST(ShowSweep, FillsRowsOneToHundredAndOnePointPerTemperatureOnEachSeries) {
+    TRecordingSink out = Shown(MakeDopingInput(39, 1e16, 45, 1e10));
+
+    for (TSeries series : kAllSeries) {
+        const auto& points = out.Series(series);
+        ASSERT_EQ(points.size(), 100u);
+        EXPECT_EQ(points.front().x, 100.0);
+        EXPECT_EQ(points.back().x, 1.0);
+    }
+    EXPECT_EQ(out.DistinctCells(), 400u);
+    for (int row = 1; row <= 100; ++row)
+        EXPECT_EQ(out.Cell(TColumn::Temperature, row), std::to_string(10 * row));
+    EXPECT_FALSE(out.WasWritten(TColumn::Temperature, 0));
+    EXPECT_FALSE(out.WasWritten(TColumn::Temperature, 101));
+}
+
+TEST(ShowSweep, WritesTheSolvedValuesAsTableText) {
+    TRecordingSink out = Shown(MakeDopingInput(39, 1e16, 45, 1e10));
+
+    // 10 K: an exact midpoint, electrons well below 1e15, holes underflowed.
+    EXPECT_EQ(out.Cell(TColumn::FermiLevel, 1), "1.09375");
+    EXPECT_EQ(out.Cell(TColumn::Electrons, 1), "1705.25235053131");
+    EXPECT_EQ(out.Cell(TColumn::Holes, 1), "0");
+    EXPECT_EQ(out.Series(TSeries::Holes).front().y, 0.0);
+    // Concentrations of 1e15 and more switch to exponent notation.
+    EXPECT_NE(out.Cell(TColumn::Electrons, 30).find('E'), std::string::npos);
+    EXPECT_EQ(out.Cell(TColumn::Electrons, 30).find('+'), std::string::npos);
+}
+
+TEST(ShowSweep, UsesTheGivenDecimalSeparatorButNeverInTheTemperature) {
+    TRecordingSink out = Shown(MakeDopingInput(39, 1e16, 45, 1e10), ',');
+    EXPECT_EQ(out.Cell(TColumn::FermiLevel, 1), "1,09375");
+    for (int row = 1; row <= 100; ++row)
+        EXPECT_EQ(out.Cell(TColumn::Temperature, row).find_first_of(".,"), std::string::npos);
+}
+
+struct RangesCase {
+    const char* name;
+    std::vector<double> temperatures;
+    const char* text;
+};
+
+void PrintTo(const RangesCase& c, std::ostream* out) { *out << c.name; }
+
+class TemperatureRangesText : public ::testing::TestWithParam<RangesCase> {};
+
+TEST_P(TemperatureRangesText, JoinsRunsOfNeighbouringTemperatures) {
+    EXPECT_EQ(TemperatureRanges(GetParam().temperatures), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(SweepReport, TemperatureRangesText,
+                         ::testing::Values(RangesCase{"None", {}, ""}, RangesCase{"One", {200}, "200\u00A0K"},
+                                           RangesCase{"OneRun", Kelvins(10, 90), "10–90\u00A0K"},
+                                           RangesCase{"Pair", {990, 1000}, "990–1000\u00A0K"},
+                                           RangesCase{"SeveralRuns",
+                                                      {10, 20, 30, 200, 300, 310, 320, 1000},
+                                                      "10–30、200、300–320、1000\u00A0K"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(DescribeSweep, SaysHowManyWereSolvedThenNamesTheFlaggedRanges) {
+    TSweepSummary clean;
+    clean.temperatures = 100;
+    EXPECT_EQ(DescribeSweep(clean), "全 100 点で中性条件を満たしました");
+    EXPECT_TRUE(SweepWarnings(clean).empty());
+
+    TSweepSummary flagged;
+    flagged.temperatures = 100;
+    flagged.unsolved = Kelvins(10, 90);
+    flagged.rough = {100, 110, 500};
+    EXPECT_EQ(DescribeSweep(flagged), "91/100 点で中性条件を満たしました\n"
+                                      "中性条件を満たせなかった温度: 10–90\u00A0K\n"
+                                      "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K");
+    EXPECT_EQ(SweepWarnings(flagged),
+              (std::vector<std::string>{"中性条件を満たせなかった温度: 10–90\u00A0K",
+                                        "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K"}));
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTest>
+
+#include "WindowProbe.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+class TForm1Test : public ::testing::Test {
+protected:
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
+
+    QStringList AllCells() const { return TableTexts(form); }
+};
+
+TEST_F(TForm1Test, StartsWithTheDefaultDopingTheHeadersAndTheDataPageInFront) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(ui.Edit1->text(), QStringLiteral("39"));
+    EXPECT_EQ(ui.Edit2->text(), QStringLiteral("1e16"));
+    EXPECT_EQ(ui.Edit3->text(), QStringLiteral("45"));
+    EXPECT_EQ(ui.Edit4->text(), QStringLiteral("1e10"));
+    EXPECT_EQ(ui.PageControl1->currentWidget(), ui.TabSheet4);
+
+    EXPECT_EQ(ui.StringGrid1->rowCount(), 102);
+    EXPECT_EQ(ui.StringGrid1->columnCount(), 4);
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    EXPECT_EQ(form.cellText(TColumn::FermiLevel, 0), QStringLiteral("フェルミ準位 Ef(T) [eV]"));
+    EXPECT_EQ(form.cellText(TColumn::Electrons, 0), QStringLiteral("電子濃度 n(T) [cm^-3]"));
+    EXPECT_EQ(form.cellText(TColumn::Holes, 0), QStringLiteral("正孔濃度 p(T) [cm^-3]"));
+    for (int row = 1; row < 102; ++row)
+        for (TColumn column : kAllColumns)
+            ASSERT_TRUE(form.cellText(column, row).isEmpty()) << IndexOf(column) << "," << row;
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).Model().Count(), 0u);
+}
+
+TEST_F(TForm1Test, LayoutKeepsTheDesignedPlacesAndTabOrder) {
+    EXPECT_EQ(ui.Button1->geometry(), QRect(48, 232, 193, 89));
+    EXPECT_EQ(ui.Button1->text(), QStringLiteral("実 行"));
+    EXPECT_EQ(ui.BitBtn1->text(), QStringLiteral("閉じる(&C)"));
+    EXPECT_EQ(ui.PageControl1->geometry(), QRect(272, 24, 537, 521));
+    EXPECT_EQ(ui.StringGrid1->columnWidth(0), 81);
+    EXPECT_EQ(ui.StringGrid1->columnWidth(3), 150);
+    EXPECT_EQ(ui.Edit1->nextInFocusChain(), ui.Edit2);
+    EXPECT_EQ(ui.Edit4->nextInFocusChain(), ui.Button1);
+    EXPECT_EQ(ui.Button1->nextInFocusChain(), ui.BitBtn1);
+    EXPECT_EQ(ui.StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(TForm1Test, OneRunFillsTheTableAndHundredPointsPerChart) {
+    ui.Button1->click();
+
+    for (int row = 1; row <= 100; ++row)
+        EXPECT_EQ(form.cellText(TColumn::Temperature, row), QString::number(10 * row));
+    EXPECT_EQ(form.cellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
+    EXPECT_EQ(form.cellText(TColumn::Holes, 1), QStringLiteral("0"));
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
+    for (TColumn column : kAllColumns)
+        EXPECT_TRUE(form.cellText(column, 101).isEmpty());
+
+    for (TSeries s : kAllSeries) {
+        const auto& points = form.chart(s).Model().Points();
+        ASSERT_EQ(points.size(), 100u);
+        EXPECT_EQ(points.front().x, 1.0);
+        EXPECT_EQ(points.back().x, 100.0);
+    }
+    // The hole chart keeps 10 K's zero but cannot draw it on a log axis.
+    EXPECT_EQ(form.chart(TSeries::Holes).Model().Points().back().y, 0.0);
+    EXPECT_EQ(form.chart(TSeries::Holes).Series()->count(), 99);
+    EXPECT_EQ(form.chart(TSeries::Electrons).Series()->count(), 100);
+    EXPECT_EQ(form.chart(TSeries::FermiLevel).Series()->count(), 100);
+}
+
+TEST_F(TForm1Test, SecondRunAddsAnotherHundredPointsAndOverwritesTheTable) {
+    ui.Button1->click();
+    ui.Edit2->setText(QStringLiteral("1e15"));
+    ui.Button1->click();
+
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).Model().Count(), 200u);
+    EXPECT_EQ(form.chart(TSeries::Electrons).Series()->count(), 200);
+
+    MainWindow fresh;
+    fresh.controls().Edit2->setText(QStringLiteral("1e15"));
+    fresh.controls().Button1->click();
+    EXPECT_EQ(AllCells(), TableTexts(fresh));
+}
+
+struct BadFieldCase {
+    const char* name;
+    const char* edit1;
+    const char* edit2;
+    const char* edit3;
+    const char* edit4;
+    const char* message;
+};
+
+void PrintTo(const BadFieldCase& c, std::ostream* out) { *out << c.name; }
+
+class TForm1BadField : public TForm1Test, public ::testing::WithParamInterface<BadFieldCase> {};
+
+TEST_P(TForm1BadField, ReportsTheFirstBadFieldAndChangesNothing) {
+    ui.Button1->click(); // something on screen that must survive
+    const QStringList before = AllCells();
+
+    const BadFieldCase& c = GetParam();
+    ui.Edit1->setText(QString::fromUtf8(c.edit1));
+    ui.Edit2->setText(QString::fromUtf8(c.edit2));
+    ui.Edit3->setText(QString::fromUtf8(c.edit3));
+    ui.Edit4->setText(QString::fromUtf8(c.edit4));
+
+    ModalDriver driver;
+    QString shown;
+    driver.ThenCloseMessageBox(&shown);
+    driver.Run([&] { ui.Button1->click(); });
+
+    EXPECT_TRUE(driver.AllStepsRan());
+    EXPECT_EQ(shown, QString::fromUtf8(c.message));
+    EXPECT_EQ(AllCells(), before);
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    run, TForm1BadField,
+    ::testing::Values(BadFieldCase{"Letters", "39", "abc", "45", "1e10", "'abc' は浮動小数点数ではありません"},
+                      BadFieldCase{"Empty", "", "1e16", "45", "1e10", "'' は浮動小数点数ではありません"},
+                      BadFieldCase{"FirstOfSeveral", "39", "x", "y", "z", "'x' は浮動小数点数ではありません"},
+                      BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm",
+                                   "'1e10 cm' は浮動小数点数ではありません"},
+                      BadFieldCase{"Japanese", "３９", "1e16", "45", "1e10", "'３９' は浮動小数点数ではありません"},
+                      BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10", "'1e400' は浮動小数点数ではありません"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(TForm1Test, EveryWayOfClosingClosesTheWindow) {
+    form.show();
+    ui.N2->trigger();
+    EXPECT_FALSE(form.isVisible());
+
+    form.show();
+    ui.BitBtn1->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+struct EnterKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EnterKey& k, std::ostream* out) { *out << k.name; }
+
+class EnterOnAFocusedButton : public TForm1Test, public ::testing::WithParamInterface<EnterKey> {
+protected:
+    void SetUp() override {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void Press(QWidget* button) {
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        QTest::keyClick(button, GetParam().key, GetParam().modifiers);
+    }
+};
+
+TEST_P(EnterOnAFocusedButton, RunsTheComputation) {
+    Press(ui.Button1);
+    EXPECT_EQ(form.cellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_P(EnterOnAFocusedButton, ClosesTheWindow) {
+    Press(ui.BitBtn1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(EnterOnAFocusedButton, InAFieldPressesNoButton) {
+    Press(ui.Edit2);
+    for (TColumn column : kAllColumns)
+        EXPECT_TRUE(form.cellText(column, 1).isEmpty());
+    EXPECT_TRUE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterOnAFocusedButton,
+                         ::testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           EnterKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(TForm1Test, MenuHoldsTheSixItems) {
+    EXPECT_EQ(ui.File1->title(), QStringLiteral("ファイル"));
+    EXPECT_EQ(ui.Open1->text(), QStringLiteral("開く"));
+    EXPECT_EQ(ui.Save1->text(), QStringLiteral("保存"));
+    EXPECT_EQ(ui.N2->text(), QStringLiteral("終わり"));
+    EXPECT_EQ(ui.Help1->title(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(ui.N1->text(), QStringLiteral("バージョン"));
+}
+
+} // namespace

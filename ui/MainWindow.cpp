@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QStyle>
+
+#include "carriers/TemperatureSweep.h"
+#include "platform/NumberText.h"
+#include "report/LoadReport.h"
+#include "report/SweepReport.h"
+#include "report/TableRecords.h"
+#include "results/ResultFile.h"
+#include "results/ResultFileOpen.h"
+#include "results/SafeFileWrite.h"
+#include "ui/ChartView.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/FileDialogs.h"
+#include "ui/FramePlacement.h"
+#include "ui/GridClipboard.h"
+#include "ui/HeadlineFit.h"
+#include "ui/MessageDialogs.h"
+#include "ui/SystemLocale.h"
+#include "ui/WidgetOutput.h"
+
+namespace {
+
+constexpr int kDataPage = 3;
+constexpr int kFirstColumnWidth = 81;
+
+// The window's outer frame: its stated size and place on the screen.
+constexpr QRect kOuterFrame(182, 100, 837, 600);
+// The area below the menu bar while the frame is not known: 837 x 600 less
+// the 4-pixel border, the 19-pixel title bar and the menu bar of a sizeable
+// window, which leaves the tab control's right and bottom edges 20 and 9
+// pixels inside, as in the layout as it was drawn.
+constexpr QSize kCentralAreaUntilFramed(829, 554);
+
+QString ColumnHeader(TColumn column) { return QString::fromUtf8(HeaderOf(column)); }
+
+double ParseField(const QLineEdit* edit, char decimalSeparator) {
+    // A NUL can never be part of a number, but it would end the error
+    // message's C string and cut the quoted text short: show it as "\0".
+    QString text = edit->text();
+    text.replace(QChar(0), QStringLiteral("\\0"));
+    return ParseNumber(text.toStdString(), decimalSeparator);
+}
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()) {
+    ui->setupUi(this);
+    FitHeadlines(
+        {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
+    new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    const char separator = SystemDecimalSeparator();
+    // The electron chart's title has a second, empty line: that is how it
+    // was designed, and it sets its plot a line lower than the other two.
+    charts_[IndexOf(TSeries::Electrons)] =
+        std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
+                                     QStringLiteral("n [cm<sup>−3</sup>]"), TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::Holes)] =
+        std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
+                                     QStringLiteral("p [cm<sup>−3</sup>]"), TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::FermiLevel)] =
+        std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"),
+                                     TAxisScale::Linear, separator);
+    charts_[IndexOf(TSeries::Electrons)]->SetQuantity({"n", "cm^-3"});
+    charts_[IndexOf(TSeries::Holes)]->SetQuantity({"p", "cm^-3"});
+    charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({"Ef", "eV"});
+    // Each chart's menu can empty all three; the table keeps its rows.
+    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
+    for (TSeries series : kAllSeries) {
+        TChartView* view = views[IndexOf(series)];
+        view->SetLineChart(charts_[IndexOf(series)].get());
+        connect(view, &TChartView::ClearRequested, this, [this] {
+            for (auto& chart : charts_)
+                chart->Clear();
+        });
+    }
+
+    setStartupContents();
+    connectHandlers();
+    AddCopyCommands(table());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setStartupContents() {
+    ui->Edit1->setText(QStringLiteral("39"));
+    ui->Edit2->setText(QStringLiteral("1e16"));
+    ui->Edit3->setText(QStringLiteral("45"));
+    ui->Edit4->setText(QStringLiteral("1e10"));
+
+    QTableWidget* grid = table();
+    grid->setColumnWidth(IndexOf(TColumn::Temperature), kFirstColumnWidth);
+    for (TColumn column : kAllColumns)
+        grid->setItem(0, IndexOf(column), new QTableWidgetItem(ColumnHeader(column)));
+
+    ui->PageControl1->setCurrentIndex(kDataPage);
+}
+
+void MainWindow::connectHandlers() {
+    connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { run(); }));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Open1, &QAction::triggered, this, Guarded([this] { open(); }));
+    connect(ui->Save1, &QAction::triggered, this, Guarded([this] { save(); }));
+    connect(ui->N1, &QAction::triggered, this, Guarded([this] { showAbout(); }));
+    connect(ui->N2, &QAction::triggered, this, Guarded([this] { quit(); }));
+}
+
+std::array<TLineChart*, kSeriesCount> MainWindow::chartPointers() {
+    std::array<TLineChart*, kSeriesCount> pointers{};
+    for (TSeries series : kAllSeries)
+        pointers[IndexOf(series)] = charts_[IndexOf(series)].get();
+    return pointers;
+}
+
+void MainWindow::refreshCharts() {
+    for (auto& chart : charts_)
+        chart->Refresh();
+}
+
+QString MainWindow::cellText(TColumn column, int row) const {
+    const QTableWidgetItem* item = table()->item(row, IndexOf(column));
+    return item ? item->text() : QString();
+}
+
+void MainWindow::run() {
+    // All four fields are converted before anything is shown, so a bad one
+    // leaves the charts and the table as they were.
+    const char separator = SystemDecimalSeparator();
+    const double E_D1 = ParseField(ui->Edit1, separator);
+    const double N_D1 = ParseField(ui->Edit2, separator);
+    const double E_A1 = ParseField(ui->Edit3, separator);
+    const double N_A1 = ParseField(ui->Edit4, separator);
+
+    const TSweepResult sweep = RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1));
+    TWidgetOutput output(*table(), chartPointers());
+    ShowSweep(sweep, output, separator);
+    refreshCharts();
+    showStatus(DescribeSweep(sweep.summary));
+}
+
+void MainWindow::showStatus(const std::string& text) { statusLine()->setText(QString::fromStdString(text)); }
+
+QTableWidget* MainWindow::table() const { return ui->StringGrid1; }
+
+QLabel* MainWindow::statusLine() const { return ui->Label15; }
+
+void MainWindow::save() {
+    const QString path = AskForFile(SaveDialog1.Get());
+    if (!path.isEmpty())
+        saveFile(path);
+}
+
+void MainWindow::open() {
+    const QString path = AskForFile(OpenDialog1.Get());
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+bool MainWindow::saveFile(const QString& path) {
+    // Every cell is converted before the file is touched: a cell that is not
+    // a number ("INF") raises here and no file is created or changed.
+    const std::vector<TResultRecord> records =
+        RecordsFromTable([this](TColumn column, int row) { return cellText(column, row).toStdString(); },
+                         table()->rowCount(), SystemDecimalSeparator());
+
+    switch (WriteFileReplacing(NativePath(path), FormatResultRecords(records))) {
+    case TWriteOutcome::Written: return true;
+    case TWriteOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
+    case TWriteOutcome::WriteFailed: ShowMessage(this, kWriteFailedMessage); return false;
+    }
+    return false;
+}
+
+bool MainWindow::loadFile(const QString& path) {
+    // The whole file is read first: the table and charts change only once
+    // it has been read without an error.
+    const TLoadAttempt attempt = LoadResultFile(NativePath(path));
+    switch (attempt.outcome) {
+    case TLoadOutcome::Loaded: break;
+    case TLoadOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
+    case TLoadOutcome::ReadFailed: ShowMessage(this, kReadFailedMessage); return false;
+    }
+
+    TWidgetOutput output(*table(), chartPointers());
+    ShowLoadedResults(attempt.results, output, SystemDecimalSeparator());
+    refreshCharts();
+    showStatus(DescribeLoad(attempt.results));
+    return true;
+}
+
+void MainWindow::showAbout() {
+    if (aboutBox_)
+        aboutBox_->exec();
+}
+
+void MainWindow::quit() { close(); }

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "report/ResultRows.h"
+#include "ui/FileDialogs.h"
+#include "ui/LineChart.h"
+
+namespace Ui {
+class MainWindow;
+}
+class QDialog;
+class QLabel;
+class QTableWidget;
+
+// The main window (object name "Form1"): the doping inputs, the execute and
+// close buttons, and the tabbed charts and result table that hold every
+// result of the session.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Loads a result file onto the table and charts; false (after telling
+    // the user) when it cannot be read, with nothing on screen changed.
+    bool loadFile(const QString& path);
+    // Saves the table; false (after telling the user) when it was not saved,
+    // in which case any existing file is left exactly as it was.
+    bool saveFile(const QString& path);
+
+    // The version dialog showAbout() shows; it lives as long as the program.
+    void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
+
+    QString cellText(TColumn column, int row) const;
+    const TLineChart& chart(TSeries series) const { return *charts_[IndexOf(series)]; }
+    // The result table ("StringGrid1") and the status line under the
+    // buttons ("Label15").
+    QTableWidget* table() const;
+    QLabel* statusLine() const;
+    // Every control of the layout, by the names it was drawn with.
+    Ui::MainWindow& controls() const { return *ui; }
+    // Built on first use; SaveDialog1->... builds it then and there.
+    TFileDialogSlot SaveDialog1{this, CreateSaveDialog};
+    TFileDialogSlot OpenDialog1{this, CreateOpenDialog};
+
+public slots:
+    // 「実 行」: reads the four fields, sweeps, shows every point.
+    void run();
+    // 「開く」 and 「保存」: ask for a file, then loadFile() or saveFile().
+    void open();
+    void save();
+    // 「バージョン」 and 「終わり」.
+    void showAbout();
+    void quit();
+
+private:
+    void setStartupContents();
+    void connectHandlers();
+    void refreshCharts();
+    // The line below the buttons that says what the last run or load did.
+    void showStatus(const std::string& text);
+    std::array<TLineChart*, kSeriesCount> chartPointers();
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
+    QDialog* aboutBox_ = nullptr;
+};
