@@ -8,7 +8,6 @@
 #include <charconv>
 #include <istream>
 #include <optional>
-#include <ostream>
 #include <streambuf>
 
 namespace {
@@ -174,12 +173,6 @@ std::string FormatResultRecords(const std::vector<TResultRecord>& records) {
         text += '\n';
     }
     return text;
-}
-
-void WriteResultRecords(std::ostream& out, const std::vector<TResultRecord>& records) {
-    // Unformatted output: the stream's locale must not touch the bytes.
-    const std::string text = FormatResultRecords(records);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 TLoadedResults ReadResultRecords(std::istream& in) {

@@ -23,8 +23,7 @@ struct TResultRecord {
 // A file always fills this many table rows when it is loaded.
 inline constexpr int kRecordsPerFile = 100;
 
-// Writes the records, one line each, "\n" line ends, nothing else.
-void WriteResultRecords(std::ostream& out, const std::vector<TResultRecord>& records);
+// The records, one line each, "\n" line ends, nothing else.
 std::string FormatResultRecords(const std::vector<TResultRecord>& records);
 
 // Why taking numbers stopped.

@@ -7,6 +7,7 @@
 
 #include "platform/ProjectInfo.h"
 #include "ui/Application.h"
+#include "ui/FontSubstitutions.h"
 
 #include <QFontMetricsF>
 #include <QScreen>
@@ -27,6 +28,7 @@ QMargins FrameMargins(const QWidget* w) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AboutBox>()) {
     ui->setupUi(this);
+    UseInstalledFaces(this);
     setWindowIcon(KelvaraWindowIcon());
     ui->Version->setText(QStringLiteral("Version") + QLatin1String(kProgramVersion));
 

@@ -29,6 +29,4 @@ QIcon IconUpTo(int largest) {
 
 } // namespace
 
-QIcon KelvaraIcon() { return IconUpTo(kIconSizes.back()); }
-
 QIcon KelvaraWindowIcon() { return IconUpTo(kLargestWindowIcon); }

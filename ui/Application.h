@@ -15,9 +15,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The program's icon, at every size it is drawn at.
-QIcon KelvaraIcon();
-
 // The sizes a window's frame, a task bar or a window switcher asks for.
 // Every size a window is given is decoded and sent to the X server when the
 // window first shows, and the two largest cost more than all the others

@@ -5,8 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -16,49 +14,10 @@
 #include <optional>
 
 #include "ui/ChartExport.h"
-#include "ui/FileDialogs.h"
 #include "ui/LineChart.h"
 #include "ui/MessageDialogs.h"
 
-namespace {
-
-const QString kPngFilter = QStringLiteral("PNG 画像 (*.png)");
-const QString kPng2xFilter = QStringLiteral("PNG 画像・2 倍の大きさ (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG 画像 (*.svg)");
-
-// What a file name and the chosen filter ask for: the name's own suffix
-// decides the format where it names one.
-struct TImageChoice {
-    TImageFormat format = TImageFormat::Png;
-    double scale = 1.0;
-};
-
-TImageChoice ChoiceFor(const QString& path, const QString& filter) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("svg"))
-        return {TImageFormat::Svg, 1.0};
-    if (suffix == QLatin1String("png"))
-        return {TImageFormat::Png, filter == kPng2xFilter ? 2.0 : 1.0};
-    if (filter == kSvgFilter)
-        return {TImageFormat::Svg, 1.0};
-    return {TImageFormat::Png, filter == kPng2xFilter ? 2.0 : 1.0};
-}
-
-QFileDialog* CreateImageDialog(QWidget* parent) {
-    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("ImageDialog"), QStringLiteral("画像を保存"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({kPngFilter, kPng2xFilter, kSvgFilter});
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    return dialog;
-}
-
-} // namespace
-
-TChartView::TChartView(QWidget* parent) : QChartView(parent) {
+TChartView::TChartView(QWidget* parent) : QChartView(parent), imageSave_(this) {
     // Without tracking, moves arrive only while a button is held.
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -163,16 +122,8 @@ void TChartView::ResetZoom() {
 }
 
 void TChartView::SaveImage() {
-    if (!chart_)
-        return;
-    if (imageDialog_ == nullptr)
-        imageDialog_ = CreateImageDialog(this);
-    const QString path = AskForFile(imageDialog_);
-    if (path.isEmpty())
-        return;
-    const TImageChoice choice = ChoiceFor(path, imageDialog_->selectedNameFilter());
-    if (!WriteChartImage(*chart_, path, choice.format, choice.scale))
-        ShowMessage(this, QStringLiteral("画像の保存に失敗しました。"));
+    if (chart_)
+        imageSave_.Run(*chart_);
 }
 
 void TChartView::CopyImage() {

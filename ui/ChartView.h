@@ -14,6 +14,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include "ui/ChartImageSave.h"
+
 class QMenu;
 class QRubberBand;
 class QFileDialog;
@@ -39,9 +41,8 @@ public:
     void AskToClear();
     void ResetZoom();
 
-    // The save dialog, built on first use and kept: it remembers its folder
-    // within a session. Null until then.
-    QFileDialog* ImageDialog() const { return imageDialog_; }
+    // The picture dialog, built on first use and kept; null until then.
+    QFileDialog* ImageDialog() const { return imageSave_.Dialog(); }
 
 signals:
     // The user confirmed 「グラフを消去」: every chart is to be emptied.
@@ -63,5 +64,5 @@ private:
     QRubberBand* band_ = nullptr;
     QPoint bandOrigin_;
     bool dragging_ = false;
-    QFileDialog* imageDialog_ = nullptr;
+    TChartImageSave imageSave_;
 };

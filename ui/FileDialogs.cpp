@@ -50,14 +50,21 @@ QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const 
     return dialog;
 }
 
-QFileDialog* CreateSaveDialog(QWidget* parent) {
-    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
+QFileDialog* CreateSaveFileDialog(QWidget* parent, const QString& objectName, const QString& title,
+                                  const QStringList& filters, const QString& defaultSuffix) {
+    QFileDialog* dialog = CreateFileDialog(parent, objectName, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    // "All files" is "*" here: "*.*" would hide names without a dot.
-    dialog->setNameFilters({QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(defaultSuffix);
     return dialog;
+}
+
+QFileDialog* CreateSaveDialog(QWidget* parent) {
+    // "All files" is "*" here: "*.*" would hide names without a dot.
+    return CreateSaveFileDialog(parent, QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"),
+                                {QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")},
+                                QStringLiteral("txt"));
 }
 
 QFileDialog* CreateOpenDialog(QWidget* parent) {

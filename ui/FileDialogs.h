@@ -6,6 +6,7 @@
 // The program's file dialogs: how each is built, and asking one for a file.
 
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class QWidget;
@@ -14,6 +15,11 @@ class QWidget;
 // column that never opens a file, and no settings kept between runs. The
 // caller sets the mode, the filters and the suffix.
 QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const QString& title);
+
+// A dialog that asks for a name to save under: any name, existing or new,
+// the first filter chosen, and the suffix added to a name without one.
+QFileDialog* CreateSaveFileDialog(QWidget* parent, const QString& objectName, const QString& title,
+                                  const QStringList& filters, const QString& defaultSuffix);
 
 // "保存": default suffix "txt", text files first, then all files.
 QFileDialog* CreateSaveDialog(QWidget* parent);
@@ -36,7 +42,6 @@ public:
 
     QFileDialog* Get();
     QFileDialog* operator->() { return Get(); }
-    bool IsBuilt() const { return dialog_ != nullptr; }
 
 private:
     QWidget* parent_;

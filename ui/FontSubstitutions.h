@@ -5,18 +5,25 @@
 
 #include <QString>
 
+class QWidget;
+
 // The layouts name the faces the program was designed with; these map them
 // to the Debian faces that look alike (fonts-ipafont-gothic,
 // fonts-ipafont-mincho, fonts-aoyagi-kouzan-t). Call once, after the
 // application object and before any window is created.
 //
-// A widget given a designed face gets the installed one at once, before it
-// or a child inheriting its font lays out any text. Qt applies a
-// substitution by itself too, but only after asking fontconfig for a whole
-// fallback list for the missing name, once per face, size and script: some
-// twenty such searches were a fifth of the main window's start-up. Fonts
-// that are not a widget's (chart text, say) still go that way.
+// Qt applies a substitution by itself, but only after asking fontconfig for
+// a whole fallback list for the missing name, once per face, size and
+// script: some twenty such searches were a fifth of the main window's
+// start-up. Widgets from a layout are therefore given the installed faces
+// by name (UseInstalledFaces), and message boxes and file dialogs the
+// application font, which this sets to the installed Gothic face.
 void InstallFontSubstitutions();
+
+// Names the installed face in every font root and its children were given
+// by their layout: call right after setupUi(), before any text is laid
+// out. Fonts set later are the caller's to name (see InstalledFace).
+void UseInstalledFaces(QWidget* root);
 
 // The installed face a designed one maps to ("ＭＳ Ｐゴシック" gives
 // "IPAPGothic"); any other name comes back as it is.

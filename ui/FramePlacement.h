@@ -23,8 +23,6 @@ public:
     // not known, or for good where there is none (offscreen).
     TFramePlacement(QWidget* window, const QRect& outer, const QSize& insideUntilKnown);
 
-    bool FrameKnown() const { return done_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -38,8 +38,9 @@ void FitHeadlines(std::initializer_list<THeadline> headlines) {
     int stretch = QFont::Unstretched;
     for (const THeadline& h : headlines) {
         const int advance = Advance(h, QFont::Unstretched);
-        if (advance > Room(h))
-            stretch = std::min(stretch, QFont::Unstretched * Room(h) / advance);
+        // A text of no width (none at all) fits any room, even none.
+        if (advance > 0 && advance > Room(h))
+            stretch = std::min(stretch, QFont::Unstretched * std::max(Room(h), 0) / advance);
     }
     if (stretch == QFont::Unstretched)
         return;

@@ -20,6 +20,7 @@
 #include "ui/ChartView.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/FileDialogs.h"
+#include "ui/FontSubstitutions.h"
 #include "ui/FramePlacement.h"
 #include "ui/GridClipboard.h"
 #include "ui/HeadlineFit.h"
@@ -56,6 +57,7 @@ std::string NativePath(const QString& path) { return QFile::encodeName(path).toS
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()) {
     ui->setupUi(this);
+    UseInstalledFaces(this);
     FitHeadlines(
         {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
     new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));

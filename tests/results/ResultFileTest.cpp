@@ -112,18 +112,9 @@ TEST(ResultFileWrite, OneLinePerRecordInOrder) {
     const std::string expected = "10       1.09375       1705.25       0\n"
                                  "20       -0.5       1e+16       2.41102e-260\n";
     EXPECT_EQ(FormatResultRecords(records), expected);
-
-    std::ostringstream out;
-    WriteResultRecords(out, records);
-    EXPECT_EQ(out.str(), expected);
 }
 
-TEST(ResultFileWrite, NoRecordsGiveNoBytes) {
-    EXPECT_EQ(FormatResultRecords({}), "");
-    std::ostringstream out;
-    WriteResultRecords(out, {});
-    EXPECT_EQ(out.str(), "");
-}
+TEST(ResultFileWrite, NoRecordsGiveNoBytes) { EXPECT_EQ(FormatResultRecords({}), ""); }
 
 TEST(ResultFileWrite, NonFiniteValuesDoNotBreakTheLine) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -140,14 +131,12 @@ struct GermanPunctuation : std::numpunct<char> {
 
 TEST(ResultFileLocale, StreamLocaleIsIgnored) {
     const std::locale german(std::locale::classic(), new GermanPunctuation);
-    const std::vector<TResultRecord> records{{1000, 1.09375, 1234.5, 1e16}};
+    const std::locale before = std::locale::global(german);
+    const std::string written = FormatResultRecords({{1000, 1.09375, 1234.5, 1e16}});
+    std::locale::global(before);
+    EXPECT_EQ(written, "1000       1.09375       1234.5       1e+16\n");
 
-    std::ostringstream out;
-    out.imbue(german);
-    WriteResultRecords(out, records);
-    EXPECT_EQ(out.str(), "1000       1.09375       1234.5       1e+16\n");
-
-    std::istringstream in(out.str());
+    std::istringstream in(written);
     in.imbue(german);
     const TLoadedResults loaded = ReadResultRecords(in);
     EXPECT_EQ(loaded.numbersRead, 4);
@@ -179,9 +168,6 @@ TEST_F(ResultFileUnderCommaLocale, FilesAreByteIdentical) {
     const std::string expected = "10       1.09375       1705.25       0\n"
                                  "1000       0.5       1.23457e-05       1e+16\n";
     EXPECT_EQ(FormatResultRecords(records), expected);
-    std::ostringstream out;
-    WriteResultRecords(out, records);
-    EXPECT_EQ(out.str(), expected);
 
     const TLoadedResults loaded = ReadBothWays(expected);
     EXPECT_EQ(loaded.numbersRead, 8);

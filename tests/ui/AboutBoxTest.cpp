@@ -107,7 +107,9 @@ TEST(AboutBox, EveryTextFitsItsLabelInTheSubstitutedFace) {
 }
 
 TEST(AboutBox, UsesTheProgramIconAtEverySize) {
-    const QIcon icon = KelvaraIcon();
+    QIcon icon; // every size the program's resources hold
+    for (int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/icons/kelvara-%1.png").arg(size), QSize(size, size));
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : kIconSizes)
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;

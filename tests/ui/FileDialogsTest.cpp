@@ -170,8 +170,8 @@ TEST_F(FileDialogs, EveryFileDialogListsAFolderWithAPipeWithoutOpeningIt) {
 // ------------------------------------------------------------ life
 
 TEST_F(FileDialogs, AreBuiltOnFirstUseAndThenKept) {
-    EXPECT_FALSE(form.SaveDialog1.IsBuilt());
-    EXPECT_FALSE(form.OpenDialog1.IsBuilt());
+    EXPECT_EQ(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")), nullptr);
+    EXPECT_EQ(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), nullptr);
     EXPECT_TRUE(form.findChildren<QFileDialog*>().isEmpty());
 
     QList<QFileDialog*> shown;
@@ -184,12 +184,12 @@ TEST_F(FileDialogs, AreBuiltOnFirstUseAndThenKept) {
         driver.Run([&] { form.controls().Save1->trigger(); });
     }
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(form.SaveDialog1.IsBuilt());
+    EXPECT_NE(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog1")), nullptr);
     EXPECT_EQ(shown[0], form.SaveDialog1.Get());
     EXPECT_EQ(shown[1], shown[0]);
     EXPECT_EQ(shown[0]->parentWidget(), &form);
     EXPECT_EQ(shown[0]->objectName(), QStringLiteral("SaveDialog1"));
-    EXPECT_FALSE(form.OpenDialog1.IsBuilt());
+    EXPECT_EQ(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), nullptr);
     EXPECT_TRUE(shown[0]->testOption(QFileDialog::DontUseNativeDialog));
 }
 

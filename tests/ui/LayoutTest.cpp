@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -102,6 +103,37 @@ TEST(Layout, WindowsDrawWithTheInstalledFacesTheirLayoutsName) {
     EXPECT_EQ(QFontInfo(ui.Button1->font()).pixelSize(), 37);
 }
 
+// The pass after a layout is built names the installed face in every font
+// the layout gave, keeps the rest of each font, and leaves alone what is
+// set afterwards: no one rewrites face names behind the program's back.
+TEST(Layout, InstalledFacesAreNamedOnceAfterTheLayoutOnly) {
+    QWidget root;
+    QFont gothic(QStringLiteral("ＭＳ Ｐゴシック"));
+    gothic.setPixelSize(12);
+    root.setFont(gothic);
+    auto* inheriting = new QLabel(&root);
+    auto* brush = new QLabel(&root);
+    QFont kouzan(QStringLiteral("HGS行書体"));
+    kouzan.setItalic(true);
+    brush->setFont(kouzan);
+    auto* other = new QLabel(brush);
+    other->setFont(QFont(QStringLiteral("DejaVu Sans")));
+
+    UseInstalledFaces(&root);
+    EXPECT_EQ(root.font().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(root.font().pixelSize(), 12);
+    EXPECT_EQ(inheriting->font().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_FALSE(inheriting->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(brush->font().family(), QStringLiteral("AoyagiKouzanFontT"));
+    EXPECT_TRUE(brush->font().italic());
+    EXPECT_EQ(other->font().family(), QStringLiteral("DejaVu Sans"));
+
+    // Later is the caller's business.
+    inheriting->setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝")));
+    QApplication::processEvents();
+    EXPECT_EQ(inheriting->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
+}
+
 TEST(Layout, HeadlinesAreCondensedAlikeOnlyAsFarAsNeeded) {
     MainWindow form;
     Ui::MainWindow& ui = form.controls();
@@ -135,6 +167,30 @@ TEST(Layout, HeadlinesThatFitAreLeftAlone) {
     FitHeadlines({{headline, subscript}});
     EXPECT_EQ(headline->font().stretch(), window.font().stretch());
     EXPECT_FALSE(headline->testAttribute(Qt::WA_SetFont));
+}
+
+// No room at all (the next control starts left of the headline) with no
+// text to fit: nothing to condense, and no division by its zero width.
+TEST(Layout, AnEmptyHeadlineWithoutRoomIsLeftAlone) {
+    QWidget window;
+    auto* headline = new QLabel(QString(), &window);
+    auto* subscript = new QLabel(QStringLiteral("Ｄ1"), &window);
+    headline->setGeometry(100, 80, 130, 20);
+    subscript->setGeometry(16, 88, 24, 14);
+    FitHeadlines({{headline, subscript}});
+    EXPECT_FALSE(headline->testAttribute(Qt::WA_SetFont));
+}
+
+// A headline with text and no room at all is condensed as far as a face
+// can be read, and no further.
+TEST(Layout, AHeadlineWithoutRoomIsCondensedToTheNarrowestFace) {
+    QWidget window;
+    auto* headline = new QLabel(QStringLiteral("ドナー準位　Ｅ"), &window);
+    auto* subscript = new QLabel(QStringLiteral("Ｄ1"), &window);
+    headline->setGeometry(100, 80, 130, 20);
+    subscript->setGeometry(16, 88, 24, 14);
+    FitHeadlines({{headline, subscript}});
+    EXPECT_EQ(headline->font().stretch(), 50);
 }
 
 // The area below the menu bar, as the window shows it.
