@@ -16,7 +16,7 @@ build=${FUZZ_BUILD:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DKELVARA_FUZZ=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
     -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_number_text fuzz_result_file
+cmake --build "$build" -j "$(nproc)" --target fuzz_number_text fuzz_result_file fuzz_nearest_point fuzz_decimation
 
 work=$(mktemp -d /tmp/kelvara-fuzz.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -36,8 +36,9 @@ if ! "$build/tests/fuzz/fuzz_result_file" "$work/big/digits-1mb" "$work/big/unde
 fi
 
 # name, longest input: a field or a table cell for the number text, a whole
-# file for the result reader.
-targets=("number_text 4096" "result_file 1048576")
+# file for the result reader, a frame and some thousands of points for the
+# chart arithmetic.
+targets=("number_text 4096" "result_file 1048576" "nearest_point 16384" "decimation 16384")
 
 pids=()
 for target in "${targets[@]}"; do
@@ -45,8 +46,10 @@ for target in "${targets[@]}"; do
     mkdir -p "$work/$name"
     cp -R "tests/fuzz/corpus/$name/." "$work/$name/"
     # New inputs go into the copy; -timeout catches hangs.
+    dict=()
+    [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
     "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" \
-        -dict="tests/fuzz/$name.dict" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+        "${dict[@]}" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$artifacts/$name-" "$work/$name" >"$work/$name.log" 2>&1 &
     pids+=($!)
 done
