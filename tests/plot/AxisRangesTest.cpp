@@ -59,9 +59,23 @@ TEST(NiceLinearRange, RoundsOutwardToNiceSteps) {
     EXPECT_DOUBLE_EQ(fermi.low, 0.2);
     EXPECT_DOUBLE_EQ(fermi.high, 1.2);
     EXPECT_EQ(fermi.ticks, 6);
-    const TLinearRange single = NiceLinearRange(0, 0);
-    EXPECT_LT(single.low, 0);
-    EXPECT_GT(single.high, 0);
+    // A single zero gets one unit of room on each side, in half steps.
+    EXPECT_EQ(NiceLinearRange(0, 0), (TLinearRange{-1, 1, 5}));
+    EXPECT_EQ(NiceLinearStep(0, 0), 0.5);
+}
+
+// Heckbert's thresholds, each side of them: rounding takes 1.5 up to 2 and
+// leaves 1.49 at 1; the step above a span takes exactly 2 as it is.
+TEST(NiceNumber, RoundsAtTheThresholdsAndKeepsNiceSpans) {
+    EXPECT_EQ(NiceNumber(1.5, true), 2.0);
+    EXPECT_EQ(NiceNumber(1.49, true), 1.0);
+    EXPECT_EQ(NiceNumber(3.0, true), 5.0);
+    EXPECT_EQ(NiceNumber(7.0, true), 10.0);
+    EXPECT_EQ(NiceNumber(2.0, false), 2.0);
+    EXPECT_EQ(NiceNumber(2.01, false), 5.0);
+    EXPECT_EQ(NiceNumber(1.0, false), 1.0);
+    EXPECT_EQ(NiceNumber(5.0, false), 5.0);
+    EXPECT_DOUBLE_EQ(NiceNumber(0.02, false), 0.02);
 }
 
 TEST(NiceLinearRange, SpansNearTheDoubleLimitsStayFinite) {
@@ -112,7 +126,19 @@ INSTANTIATE_TEST_SUITE_P(AxisRanges, RangesAtTheLimits,
 TEST(PlotScaleFor, IsOneForEverydayRanges) {
     EXPECT_EQ(PlotScaleFor(0, 100), 1.0);
     EXPECT_EQ(PlotScaleFor(-1e300, 1e300), 1.0);
+    EXPECT_EQ(PlotScaleFor(0, DBL_MAX / 4), 1.0);
     EXPECT_LT(PlotScaleFor(-DBL_MAX, DBL_MAX), 1.0);
+    // Between a quarter and half the limit the sums a chart makes could
+    // still overflow: such a range is scaled down too.
+    EXPECT_EQ(PlotScaleFor(0, DBL_MAX / 3), 0.5);
+    EXPECT_EQ(PlotScaleFor(-DBL_MAX / 2.5, 0), 0.5);
+}
+
+TEST(LinearTicks, TakeEveryStepOfAWideRange) {
+    const std::vector<double> ticks = LinearTicks(0, 50, 1);
+    ASSERT_EQ(ticks.size(), 51u);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_EQ(ticks[i], static_cast<double>(i));
 }
 
 TEST(LinearTicks, AreTheStepsMultiplesInsideTheRange) {

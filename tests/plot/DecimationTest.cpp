@@ -65,6 +65,12 @@ const ThinningCase kThinningCases[] = {
       {6, 0}},
      TwoPixels(),
      {2, 3, 4, 5, 7, 8, 9, 10}},
+    // The column just right of the plot is thinned to its four points like
+    // any other, not cut at its first.
+    {"TheRightEdgeColumnIsThinnedNotCut",
+     {{1.5, 2}, {3.1, 3}, {3.2, 1}, {3.3, 5}, {3.4, 2}, {3.6, 3}, {5, 8}, {6, 0}},
+     TwoPixels(),
+     {0, 1, 2, 3, 5, 6}},
     {"TheRangesEndsBelongToIt", {{0.0, 1}, {2.0, 1}}, TwoPixels(), {0, 1}},
     // Starting mid-pixel, x below 1 falls into two screen columns, which
     // keep four points each; counted from the plot's edge they would be one.

@@ -60,6 +60,29 @@ TEST(NearestPoint, FindsNothingWithoutPointsOrPlot) {
     EXPECT_EQ(NearestPointOnLine(kLine, TPlotFrame{}, 30, 20, 6.0), std::nullopt);
 }
 
+// The plot area's edges belong to it, and a pixel past them does not, even
+// with a point right there.
+TEST(NearestPoint, AMouseJustOutsideThePlotGetsNothing) {
+    const std::vector<TChartPoint> floor{{0, 0}, {30, 0}, {100, 0}}; // along the bottom edge, pixel y 110
+    EXPECT_EQ(NearestPointOnLine(floor, Frame(), 40, 110, 6.0), std::optional<std::size_t>(1));
+    EXPECT_EQ(NearestPointOnLine(floor, Frame(), 40, 110.5, 6.0), std::nullopt);
+    const std::vector<TChartPoint> wall{{0, 0}, {0, 50}, {0, 100}}; // along the left edge, pixel x 10
+    EXPECT_EQ(NearestPointOnLine(wall, Frame(), 10, 60, 6.0), std::optional<std::size_t>(1));
+    EXPECT_EQ(NearestPointOnLine(wall, Frame(), 9.5, 60, 6.0), std::nullopt);
+}
+
+// A steep line through the mouse whose own points lie far above and below
+// it; the nearest point is two points beyond the ones across the mouse.
+TEST(NearestPoint, TheSearchGoesOnOutwardsWhileAPointCanBeNearer) {
+    const std::vector<TChartPoint> steep{{29.9, 100}, {30.1, 0}, {36.5, 99}, {36.6, 1}, {36.7, 50}, {45, 50}};
+    EXPECT_EQ(NearestPointOnLine(steep, Frame(), 40, 60, 6.0), std::optional<std::size_t>(4));
+    // Mirrored: the same to the left.
+    std::vector<TChartPoint> mirrored;
+    for (auto p = steep.rbegin(); p != steep.rend(); ++p)
+        mirrored.push_back({60 - p->x, p->y});
+    EXPECT_EQ(NearestPointOnLine(mirrored, Frame(), 40, 60, 6.0), std::optional<std::size_t>(1));
+}
+
 // Runs on top of each other: among points of equal x the nearest in y.
 TEST(NearestPoint, PicksAmongPointsOfTheSameX) {
     const std::vector<TChartPoint> stacked{{40, 10}, {40, 50}, {40, 90}, {60, 10}, {60, 50}, {60, 90}};
