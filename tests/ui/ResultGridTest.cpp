@@ -163,6 +163,22 @@ TEST_F(ResultGrid, TheKeysCopyOnlyFromTheTableWhenItHasTheFocus) {
     EXPECT_EQ(grid->selectedItems().size(), 4 * 101); // unchanged: Ctrl+A selected the field's text
 }
 
+// Ctrl+C means "copy the table" only inside the table: on 「実 行」 or on a
+// chart it copies nothing, though the whole table is selected.
+TEST_F(ResultGrid, CtrlCElsewhereLeavesTheClipboardAlone) {
+    grid->selectAll();
+    ui.Button1->setFocus();
+    ASSERT_TRUE(ui.Button1->hasFocus());
+    QTest::keyClick(ui.Button1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("<before>"));
+
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+    ui.Chart1->setFocus();
+    ASSERT_TRUE(ui.Chart1->hasFocus());
+    QTest::keyClick(ui.Chart1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("<before>"));
+}
+
 TEST_F(ResultGrid, StaysReadOnly) {
     const QStringList before = TableTexts(form);
     grid->setCurrentCell(1, 1);
