@@ -25,14 +25,27 @@ QString SelectedCellsText(const QTableWidget& grid) {
     }
 
     const QItemSelectionModel* selection = grid.selectionModel();
+    const auto cellText = [&](int row, int column) {
+        const QTableWidgetItem* item = grid.item(row, column);
+        return item && selection->isSelected(grid.model()->index(row, column)) ? item->text() : QString();
+    };
+    // Rows below the last one with any text show nothing (the table's last
+    // row is never filled): they are not copied as lines of bare tabs.
+    const auto rowIsBlank = [&](int row) {
+        for (int column = left; column <= right; ++column)
+            if (!cellText(row, column).isEmpty())
+                return false;
+        return true;
+    };
+    while (bottom >= top && rowIsBlank(bottom))
+        --bottom;
+
     QString text;
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             if (column > left)
                 text += QLatin1Char('\t');
-            const QTableWidgetItem* item = grid.item(row, column);
-            if (item && selection->isSelected(grid.model()->index(row, column)))
-                text += item->text();
+            text += cellText(row, column);
         }
         text += QLatin1Char('\n');
     }

@@ -11,8 +11,8 @@ class QTableWidget;
 // from top to bottom, each ending in a line feed, the cells of a row left
 // to right separated by tabs, each cell's text exactly as the grid shows
 // it. Cells inside the selection's bounds that are not selected themselves
-// come out empty, so the grid keeps its shape. Empty when nothing is
-// selected.
+// come out empty, so the grid keeps its shape; rows after the last one
+// with any text are left out. Empty when nothing with text is selected.
 QString SelectedCellsText(const QTableWidget& grid);
 
 // Makes the result grid one a user can copy from: "コピー" (Ctrl+C) puts

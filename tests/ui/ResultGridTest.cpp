@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"OneCell", {{1, 1, 1, 1}}, {{"1,1"}}},
         CopyCase{"Block", {{1, 0, 3, 2}}, {{"1,0", "1,1", "1,2"}, {"2,0", "2,1", "2,2"}, {"3,0", "3,1", "3,2"}}},
         CopyCase{"HeaderRow", {{0, 0, 0, 3}}, {{"0,0", "0,1", "0,2", "0,3"}}},
-        CopyCase{"EmptyRowKeepsItsTabs", {{100, 2, 101, 3}}, {{"100,2", "100,3"}, {"101,2", "101,3"}}},
+        // The table's last row is never filled: no line of bare tabs for it.
+        CopyCase{"TheEmptyLastRowIsNotCopied", {{100, 2, 101, 3}}, {{"100,2", "100,3"}}},
         // Two ranges (set by a program; a user's selection is
         // one block): the cells between them stay empty.
         CopyCase{"TwoRanges", {{1, 0, 1, 0}, {3, 2, 3, 2}}, {{"1,0", "-", "-"}, {"-", "-", "-"}, {"-", "-", "3,2"}}}),
@@ -117,16 +119,19 @@ TEST_F(ResultGrid, CtrlASelectsTheWholeTable) {
     EXPECT_EQ(grid->selectedRanges().value(0).rowCount(), 102);
     EXPECT_EQ(grid->selectedRanges().value(0).columnCount(), 4);
 
+    // What is copied is what the command line writes for the same inputs:
+    // the header and 100 rows, and no line of bare tabs for the empty last
+    // row.
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-    const QStringList lines = Clipboard().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 103); // 102 rows, each ending in a line feed
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("温度 T [K]\t")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("10\t1.09375\t")));
-    EXPECT_TRUE(lines[100].startsWith(QStringLiteral("1000\t")));
-    EXPECT_EQ(lines[101], QStringLiteral("\t\t\t"));
-    EXPECT_EQ(lines[102], QString());
-    for (const QString& line : lines.mid(0, 102))
-        EXPECT_EQ(line.count(QLatin1Char('\t')), 3) << line.toStdString();
+    QProcess sweep;
+    sweep.start(QStringLiteral(KELVARA_SWEEP_PROGRAM),
+                {QStringLiteral("--donor-level"), QStringLiteral("39"), QStringLiteral("--donor-density"),
+                 QStringLiteral("1e16"), QStringLiteral("--acceptor-level"), QStringLiteral("45"),
+                 QStringLiteral("--acceptor-density"), QStringLiteral("1e10"), QStringLiteral("--table")});
+    ASSERT_TRUE(sweep.waitForFinished(30000));
+    ASSERT_EQ(sweep.exitCode(), 0);
+    EXPECT_EQ(Clipboard(), QString::fromUtf8(sweep.readAllStandardOutput()));
+    EXPECT_EQ(Clipboard().count(QLatin1Char('\n')), 101);
 }
 
 TEST_F(ResultGrid, TheRightClickMenuOffersCopyAndSelectAll) {
@@ -161,6 +166,13 @@ TEST_F(ResultGrid, TheKeysCopyOnlyFromTheTableWhenItHasTheFocus) {
     EXPECT_EQ(Clipboard(), QStringLiteral("1e16"));
     QTest::keyClick(ui.Edit2, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(grid->selectedItems().size(), 4 * 101); // unchanged: Ctrl+A selected the field's text
+}
+
+TEST_F(ResultGrid, EmptyCellsAloneCopyNothing) {
+    grid->setRangeSelected(QTableWidgetSelectionRange(101, 0, 101, 3), true);
+    EXPECT_EQ(SelectedCellsText(*grid), QString());
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("<before>"));
 }
 
 // Ctrl+C means "copy the table" only inside the table: on 「実 行」 or on a
