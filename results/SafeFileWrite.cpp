@@ -197,8 +197,6 @@ void KeepOwner(TPosixCalls& calls, int fd, const struct stat& old) {
         (void)calls.Fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
-TWriteAttempt Failed(TWriteOutcome outcome, int error) { return {outcome, error}; }
-
 } // namespace
 
 TWriteAttempt WriteFileReplacing(const std::string& path, std::string_view bytes) {
@@ -208,35 +206,35 @@ TWriteAttempt WriteFileReplacing(const std::string& path, std::string_view bytes
 
 TWriteAttempt WriteFileReplacing(const std::string& path, std::string_view bytes, TPosixCalls& calls) {
     if (path.empty() || path.back() == '/')
-        return Failed(TWriteOutcome::OpenFailed, 0);
+        return {TWriteOutcome::OpenFailed, 0};
     const TLookup lookup = FindTarget(calls, path);
     if (!lookup.target)
-        return Failed(TWriteOutcome::OpenFailed, lookup.error);
+        return {TWriteOutcome::OpenFailed, lookup.error};
     const TTarget& target = *lookup.target;
     const std::string name = NameOf(target.path);
     if (name.empty() || name == "." || name == "..")
-        return Failed(TWriteOutcome::OpenFailed, 0);
+        return {TWriteOutcome::OpenFailed, 0};
     // A file the effective user could not open for writing is not replaced
     // either; access() would ask about the real user instead.
     if (target.status && calls.Faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
-        return Failed(TWriteOutcome::OpenFailed, errno);
+        return {TWriteOutcome::OpenFailed, errno};
 
     TTemporaryFile temporary(calls, target.path, target.status.has_value());
     if (!temporary.Created())
-        return Failed(TWriteOutcome::OpenFailed, temporary.CreateError());
+        return {TWriteOutcome::OpenFailed, temporary.CreateError()};
 
     if (target.status) {
         KeepOwner(calls, temporary.Descriptor(), *target.status);
         // After fchown, which may clear the set-id bits.
         if (calls.Fchmod(temporary.Descriptor(), target.status->st_mode & 07777) != 0)
-            return Failed(TWriteOutcome::WriteFailed, errno);
+            return {TWriteOutcome::WriteFailed, errno};
     }
     if (const int error = WriteAll(calls, temporary.Descriptor(), bytes))
-        return Failed(TWriteOutcome::WriteFailed, error);
+        return {TWriteOutcome::WriteFailed, error};
     if (const int error = temporary.Finish())
-        return Failed(TWriteOutcome::WriteFailed, error);
+        return {TWriteOutcome::WriteFailed, error};
     if (const int error = temporary.RenameOver(target.path))
-        return Failed(TWriteOutcome::WriteFailed, error);
+        return {TWriteOutcome::WriteFailed, error};
     SyncFolder(calls, FolderOf(target.path));
     return {TWriteOutcome::Written, 0};
 }
