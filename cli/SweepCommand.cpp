@@ -10,6 +10,7 @@
 #include "cli/SweepArguments.h"
 #include "platform/NumberText.h"
 #include "platform/ProjectInfo.h"
+#include "report/FileErrorReason.h"
 #include "report/SweepReport.h"
 #include "report/TableTexts.h"
 #include "results/ResultFile.h"
@@ -24,16 +25,20 @@ constexpr char kPoint = '.';
 const std::string kPrefix = std::string(kSweepCommandName) + ": ";
 
 // Writes the text to standard output, or replaces the file named path
-// with it; the exit status.
+// with it; the exit status. A failure is the window's sentence, then the
+// reason where one helps (a full disk, a read-only file system, …).
 int WriteOutput(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
     if (!path.empty()) {
-        switch (WriteFileReplacing(path, text)) {
+        const TWriteAttempt attempt = WriteFileReplacing(path, text);
+        switch (attempt.outcome) {
         case TWriteOutcome::Written: return kExitOk;
         case TWriteOutcome::OpenFailed:
-            err << kPrefix << Quoted(path) << ": ファイルのオープンに失敗しました。\n";
+            err << kPrefix << Quoted(path) << ": ファイルのオープンに失敗しました。" << FileErrorReason(attempt.error)
+                << '\n';
             return kExitFailed;
         case TWriteOutcome::WriteFailed:
-            err << kPrefix << Quoted(path) << ": ファイルの書き込みに失敗しました。\n";
+            err << kPrefix << Quoted(path) << ": ファイルの書き込みに失敗しました。" << FileErrorReason(attempt.error)
+                << '\n';
             return kExitFailed;
         }
     }

@@ -65,7 +65,8 @@ bool WriteChartImage(TLineChart& chart, const QString& path, TImageFormat format
     if (!made)
         return false;
     const QByteArray& data = bytes.data();
-    return WriteFileReplacing(QFile::encodeName(path).toStdString(),
-                              std::string_view(data.constData(), static_cast<std::size_t>(data.size())))
-           == TWriteOutcome::Written;
+    const TWriteAttempt saved =
+        WriteFileReplacing(QFile::encodeName(path).toStdString(),
+                           std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    return saved.outcome == TWriteOutcome::Written;
 }

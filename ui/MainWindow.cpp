@@ -177,7 +177,7 @@ bool MainWindow::saveFile(const QString& path) {
         RecordsFromTable([this](TColumn column, int row) { return cellText(column, row).toStdString(); },
                          table()->rowCount(), SystemDecimalSeparator());
 
-    switch (WriteFileReplacing(NativePath(path), FormatResultRecords(records))) {
+    switch (WriteFileReplacing(NativePath(path), FormatResultRecords(records)).outcome) {
     case TWriteOutcome::Written: return true;
     case TWriteOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
     case TWriteOutcome::WriteFailed: ShowMessage(this, kWriteFailedMessage); return false;

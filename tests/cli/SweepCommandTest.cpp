@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "report/TableRecords.h"
 #include "results/ResultFile.h"
 #include "support/RecordingSink.h"
+#include "support/SmallTmpfs.h"
 
 namespace {
 
@@ -153,6 +156,12 @@ const BadCase kBadCases[] = {
     {"NewlineInValue",
      {"--donor-level", "3\n9", "--donor-density", "1e16", "--acceptor-level", "45", "--acceptor-density", "1e10"},
      "--donor-level: '3\\n9' は浮動小数点数ではありません"},
+    {"DeleteInValue",
+     {"--donor-level",
+      "3\x7f"
+      "9",
+      "--donor-density", "1e16", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-level: '3\\x7f9' は浮動小数点数ではありません"},
     {"BeyondTheDoubleRange",
      {"--donor-level", "39", "--donor-density", "1e400", "--acceptor-level", "45", "--acceptor-density", "1e10"},
      "--donor-density: '1e400' は浮動小数点数ではありません"},
@@ -212,6 +221,35 @@ TEST_F(SweepCommandOutputFile, ANameThatIsNoFileToReplaceFailsWithStatusOne) {
         EXPECT_NE(run.err.find("'" + path + "': ファイルのオープンに失敗しました。\n"), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
+}
+
+// The window's sentence, then the reason where the failed call gives one the
+// user can act on.
+TEST_F(SweepCommandOutputFile, AFailureNamesItsReasonAfterTheSentence) {
+    const std::string tooLong = Path(std::string(256, 'n'));
+    const Outcome run = Sweep(With(kStartup, {"-o", tooLong}));
+    EXPECT_EQ(run.status, kExitFailed);
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(LinesOf(run.err).back(), // after the warnings of the run
+              "kelvara-sweep: '" + tooLong + "': ファイルのオープンに失敗しました。ファイル名が長すぎます。");
+    EXPECT_TRUE(run.out.empty());
+}
+
+TEST(SweepCommandOnAFullDisk, SaysTheWriteFailedAndThatThereIsNoRoom) {
+    TSmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.SkipReason();
+    ASSERT_TRUE(disk.LeaveFree(0));
+    const std::string path = disk.PathOf("result.txt");
+    const Outcome run = Sweep(With(kStartup, {"-o", path}));
+    EXPECT_EQ(run.status, kExitFailed);
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(LinesOf(run.err).back(),
+              "kelvara-sweep: '" + path + "': ファイルの書き込みに失敗しました。書き込める容量が足りません。");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.PathOf("")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{".filler"}); // no temporary file left
 }
 
 } // namespace

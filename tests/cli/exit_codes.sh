@@ -31,12 +31,17 @@ grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not nam
 grep -qF "中性条件を満たせなかった温度: 10"$'\xc2\xa0'"K" "$tmp/err" || fail "no warning: $(cat "$tmp/err")"
 
 # Standard output that cannot take the bytes (a full disk) is a failure.
-if [ -w /dev/full ]; then
+# The full device is a node with /dev/full's numbers in the test's own
+# folder, never the real one; making it needs root (as in CI), so
+# elsewhere this check is skipped.
+if mknod "$tmp/full" c 1 7 2>"$tmp/err" && [ -w "$tmp/full" ]; then
     set +e
-    "$sweep" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10 >/dev/full 2>"$tmp/err"
+    "$sweep" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10 >"$tmp/full" 2>"$tmp/err"
     code=$?
     set -e
     [ "$code" = 1 ] || fail "a full standard output exited $code"
+else
+    echo "cli_exit_codes: no device node for a full standard output here: $(cat "$tmp/err")" >&2
 fi
 
 if ldd "$sweep" | grep -i 'libQt'; then fail "kelvara-sweep links Qt"; fi

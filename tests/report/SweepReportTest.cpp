@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(SweepReport, TemperatureRangesText,
                          ::testing::Values(RangesCase{"None", {}, ""}, RangesCase{"One", {200}, "200\u00A0K"},
                                            RangesCase{"OneRun", Kelvins(10, 90), "10–90\u00A0K"},
                                            RangesCase{"Pair", {990, 1000}, "990–1000\u00A0K"},
+                                           // One step missing: two temperatures, not a run.
+                                           RangesCase{"TwentyKelvinApart", {10, 30}, "10、30\u00A0K"},
                                            RangesCase{"SeveralRuns",
                                                       {10, 20, 30, 200, 300, 310, 320, 1000},
                                                       "10–30、200、300–320、1000\u00A0K"}),

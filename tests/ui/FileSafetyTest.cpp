@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving and loading through the window when the file system works against
-// the user: a full disk, names that are not regular files, a file swapped
-// for a pipe while it is being opened, a read that fails half-way. Whatever
-// happens, the user is told in Japanese, the window never hangs, and a file
-// that was there before is either replaced whole or left byte for byte.
+// the user: a full disk, a rename that fails, names that are not regular
+// files, a file swapped for a pipe while it is being opened, a read that
+// fails half-way. Whatever happens, the user is told in Japanese, the window
+// never hangs, and a file that was there before is either replaced whole or
+// left byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include <string>
 
 #include "WindowProbe.h"
+#include "support/BindMount.h"
 #include "support/NameSwapper.h"
 #include "support/PipeRescuer.h"
 #include "support/SmallTmpfs.h"
@@ -115,6 +117,35 @@ INSTANTIATE_TEST_SUITE_P(FileSafety, SaveOnAFullDisk,
                                            FullDiskCase{"RoomForPartOfTheFile", 4096, 0},
                                            FullDiskCase{"RoomForAllButOneByte", 4096, 4097}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// ---------------------------------------------------------------- a rename that fails
+
+// Every byte is written and flushed, then the rename onto the target fails:
+// a file bind-mounted over it is a mount point, which cannot be renamed over
+// (EBUSY). The user hears that the write failed, and nothing is left beside
+// the target, which is as it was once the mount is gone.
+TEST(SaveWhenTheRenameFails, SaysTheWriteFailedAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("result.txt"));
+    const QString mounted = dir.filePath(QStringLiteral("elsewhere/mounted.txt"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    WriteAll(target, "old\n");
+    WriteAll(mounted, "mounted\n");
+    MainWindow form;
+    form.controls().Button1->click();
+    {
+        TBindMount mount(Native(mounted), Native(target));
+        if (!mount.Mounted())
+            GTEST_SKIP() << mount.SkipReason();
+
+        EXPECT_EQ(Attempt(form, &MainWindow::saveFile, target), kWriteFailed);
+        EXPECT_EQ(ReadAll(target), QByteArray("mounted\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("elsewhere"), QStringLiteral("result.txt")}));
+    }
+    EXPECT_EQ(ReadAll(target), QByteArray("old\n"));
+    EXPECT_EQ(ReadAll(mounted), QByteArray("mounted\n"));
+}
 
 // ---------------------------------------------------------------- names that are no regular file
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <chrono>
 #include <new>
@@ -43,7 +44,7 @@ const QString kNulInside = QStringLiteral("1") + QChar(0) + QStringLiteral("e16"
 
 const HostileText kHostileTexts[] = {
     {"Heading", QStringLiteral("<h1>big</h1>"), QStringLiteral("<h1>big</h1>")},
-    {"ImageOfAnEndlessDevice", QStringLiteral("<img src=\"/dev/zero\">"), QStringLiteral("<img src=\"/dev/zero\">")},
+    {"ImageOfAnEndlessDevice", QStringLiteral("<img src=\"%ZERO%\">"), QStringLiteral("<img src=\"%ZERO%\">")},
     {"ImageOfAPipe", QStringLiteral("<img src=\"%PIPE%\">x"), QStringLiteral("<img src=\"%PIPE%\">x")},
     {"Entity", QStringLiteral("&lt;b&gt;&amp;"), QStringLiteral("&lt;b&gt;&amp;")},
     {"NulInside", kNulInside, QStringLiteral("1\\0e16")},
@@ -58,30 +59,40 @@ struct SeenBox {
     QSize size;
 };
 
-// A named pipe for the image case. Rendering the text as markup would open
-// it and wait for a writer; should that ever happen, the rescuer opens the
-// writing end after a while so the test fails instead of hanging.
-class TPipe {
+// The nodes the image cases name, in the test's own folder: a named pipe,
+// and an endless device with /dev/zero's numbers (where mknod is allowed,
+// as root; elsewhere the name stays missing and the pipe case remains).
+// Rendering the text as markup would open the pipe and wait for a writer;
+// should that ever happen, the rescuer opens the writing end after a while
+// so the test fails instead of hanging.
+class TImageNodes {
 public:
-    TPipe() { mkfifo(path_.constData(), 0600); }
-    QString Path() const { return QFile::decodeName(path_); }
+    TImageNodes() {
+        mkfifo(pipe_.constData(), 0600);
+        mknod(zero_.constData(), S_IFCHR | 0666, makedev(1, 5));
+    }
+    QString Pipe() const { return QFile::decodeName(pipe_); }
+    QString Zero() const { return QFile::decodeName(zero_); }
 
 private:
     QTemporaryDir dir_;
-    QByteArray path_ = QFile::encodeName(dir_.filePath(QStringLiteral("pipe")));
-    TPipeRescuer rescuer_{{path_.toStdString()}, std::chrono::seconds(5)};
+    QByteArray pipe_ = QFile::encodeName(dir_.filePath(QStringLiteral("pipe")));
+    QByteArray zero_ = QFile::encodeName(dir_.filePath(QStringLiteral("zero")));
+    TPipeRescuer rescuer_{{pipe_.toStdString()}, std::chrono::seconds(5)};
 };
 
 class PlainTextMessages : public ::testing::TestWithParam<HostileText> {
 protected:
-    TPipe pipe;
+    TImageNodes nodes;
     MainWindow form;
 };
 
 TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox) {
     HostileText c = GetParam();
-    c.typed.replace(QStringLiteral("%PIPE%"), pipe.Path());
-    c.quoted.replace(QStringLiteral("%PIPE%"), pipe.Path());
+    for (QString* text : {&c.typed, &c.quoted}) {
+        text->replace(QStringLiteral("%PIPE%"), nodes.Pipe());
+        text->replace(QStringLiteral("%ZERO%"), nodes.Zero());
+    }
     form.show();
     QLineEdit* field = form.controls().Edit2;
     field->setMaxLength(32767 + 1);
