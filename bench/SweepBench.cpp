@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "carriers/TemperatureSweep.h"
 #include "report/SweepReport.h"
 
@@ -47,5 +49,50 @@ void BM_SweepPoints(benchmark::State& state) {
         benchmark::DoNotOptimize(RunSweep(kStartup));
 }
 BENCHMARK(BM_SweepPoints)->Unit(benchmark::kMicrosecond);
+
+// One sweep of the start-up doping under each option alone, and under
+// Fermi–Dirac with the precise stop rule together (which should cost at
+// most three times the stated sweep, BM_SweepPoints).
+void SweepWithModel(benchmark::State& state, const std::function<void(TModel&)>& set) {
+    TModel model;
+    set(model);
+    int passes = 0;
+    for (auto _ : state) {
+        const TSweepResult sweep = RunSweep(kStartup, model);
+        passes = 0;
+        for (const TCarrierPoint& point : sweep.points)
+            passes += point.passes;
+        benchmark::DoNotOptimize(sweep);
+    }
+    state.counters["passes"] = passes;
+}
+BENCHMARK_CAPTURE(SweepWithModel, Si, [](TModel& m) { m = PresetModel(TMaterial::Si); })->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, Gap, [](TModel& m) { m.gap = 1.1; })->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, ElectronMass, [](TModel& m) {
+    m.electronMass = 1.08;
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, FermiDirac, [](TModel& m) {
+    m.statistics = TStatistics::FermiDirac;
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, DonorDegeneracy, [](TModel& m) {
+    m.donorDegeneracy = 2.0;
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, AcceptorDegeneracy, [](TModel& m) {
+    m.acceptorDegeneracy = 4.0;
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, Precise, [](TModel& m) {
+    m.stopRule = TStopRule::Precise;
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, FermiDiracPrecise, [](TModel& m) {
+    m.statistics = TStatistics::FermiDirac;
+    m.stopRule = TStopRule::Precise;
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SweepWithModel, Everything, [](TModel& m) {
+    m = PresetModel(TMaterial::Si);
+    m.statistics = TStatistics::FermiDirac;
+    m.donorDegeneracy = 2.0;
+    m.acceptorDegeneracy = 4.0;
+    m.stopRule = TStopRule::Precise;
+})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,6 +8,8 @@
 // Energies in eV measured up from the valence-band edge, densities in
 // cm^-3, temperatures in K.
 
+#include "carriers/Material.h"
+
 // The doping as entered, plus the two level positions derived from it.
 struct TDopingInput {
     double E_D1 = 0.0; // donor ionisation energy [meV], below Ec
@@ -21,6 +23,14 @@ struct TDopingInput {
 // Fills in Ed and Ea from the four entered values.
 TDopingInput MakeDopingInput(double E_D1, double N_D1, double E_A1, double N_A1);
 
+// Why a point has no solution at all. Its Ef, n and p are then not numbers
+// (only a sweep with a model other than the stated one has such points).
+enum class TPointFailure {
+    None,
+    NoSignChange, // the neutral level lies outside the search bracket
+    NotComputable // a density is negative or not a number, or F½ failed
+};
+
 // The solution at one temperature: the values of the final bisection pass.
 struct TCarrierPoint {
     double T = 0.0;
@@ -31,6 +41,10 @@ struct TCarrierPoint {
     double N_Aminus = 0.0;
     int passes = 0;         // bisection passes actually made
     bool converged = false; // false: stopped because the midpoint stopped moving
+    // The bound on |residual| the point was solved to [cm^-3]; 0 when the
+    // Fermi level was fixed to double precision.
+    double tolerance = material::tolerance;
+    TPointFailure failure = TPointFailure::None;
 };
 
 // T > 0. A pure function: every call starts again from the whole gap.

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "carriers/Material.h"
-
 namespace {
 
 // "Not small" means the tolerance is more than this share of the densities.
@@ -20,12 +18,16 @@ bool IsRoughlySolved(const TCarrierPoint& point) {
         return false;
     const double largest =
         std::max({std::fabs(point.n), std::fabs(point.p), std::fabs(point.N_Dplus), std::fabs(point.N_Aminus)});
-    return material::tolerance > kRoughShare * largest;
+    return point.tolerance > kRoughShare * largest;
 }
 
 void TSweepSummary::Add(const TCarrierPoint& point) {
     ++temperatures;
-    if (!point.converged)
+    if (point.failure == TPointFailure::NoSignChange)
+        noSignChange.push_back(point.T);
+    else if (point.failure == TPointFailure::NotComputable)
+        notComputable.push_back(point.T);
+    else if (!point.converged)
         unsolved.push_back(point.T);
     else if (IsRoughlySolved(point))
         rough.push_back(point.T);

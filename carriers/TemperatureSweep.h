@@ -9,13 +9,10 @@
 
 #include <vector>
 
+#include "carriers/Model.h"
 #include "carriers/NeutralitySolver.h"
 #include "carriers/SweepSummary.h"
-
-// The temperatures visited: 10, 20, ... 1000 K.
-inline constexpr double kSweepFirstT = 10.0;
-inline constexpr double kSweepStepT = 10.0;
-inline constexpr double kSweepLastT = 1000.0;
+#include "carriers/TemperatureGrid.h"
 
 struct TSweepResult {
     std::vector<TCarrierPoint> points; // one per temperature, coldest first
@@ -25,3 +22,7 @@ struct TSweepResult {
 // Solves at T = 10, 20, ... 1000 K. The temperature is a double stepped by
 // adding 10.0, so every T is exactly the whole number it names.
 TSweepResult RunSweep(const TDopingInput& doping);
+
+// Solves at every temperature of the grid under the model. The stated
+// model on the default grid is exactly RunSweep(doping).
+TSweepResult RunSweep(const TDopingInput& doping, const TModel& model, const TTemperatureGrid& grid = {});

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 
 #include "cli/Quoting.h"
+#include "cli/TemperatureOption.h"
 #include "platform/NumberText.h"
+#include "report/ModelFields.h"
 
 namespace {
 
@@ -25,6 +28,29 @@ constexpr std::array kDopingOptions{
     TDopingOption{"--acceptor-level", &TSweepOptions::E_A1},
     TDopingOption{"--acceptor-density", &TSweepOptions::N_A1},
 };
+
+// The options that take a word out of a list.
+struct TMaterialWord {
+    const char* word;
+    TMaterial material;
+};
+constexpr std::array kMaterialWords{
+    TMaterialWord{"standard", TMaterial::Standard},
+    TMaterialWord{"si", TMaterial::Si},
+    TMaterialWord{"ge", TMaterial::Ge},
+    TMaterialWord{"gaas", TMaterial::GaAs},
+};
+struct TStatisticsWord {
+    const char* word;
+    TStatistics statistics;
+};
+constexpr std::array kStatisticsWords{
+    TStatisticsWord{"boltzmann", TStatistics::Boltzmann},
+    TStatisticsWord{"fermi-dirac", TStatistics::FermiDirac},
+};
+
+// Options that take a value, apart from the doping ones and the model fields.
+enum class TValueOption { Output, Material, Statistics, Temperatures };
 
 // One argument split into an option's name and the value written into it
 // ("--name=value", "-oFILE"), if any.
@@ -60,6 +86,33 @@ std::optional<std::size_t> DopingOptionNamed(const std::string& name) {
     return std::nullopt;
 }
 
+std::optional<TModelField> ModelFieldNamed(const std::string& name) {
+    for (TModelField field : kAllModelFields)
+        if (name == RuleOf(field).option)
+            return field;
+    return std::nullopt;
+}
+
+std::optional<TValueOption> ValueOptionNamed(const std::string& name) {
+    if (name == "-o" || name == "--output")
+        return TValueOption::Output;
+    if (name == "--material")
+        return TValueOption::Material;
+    if (name == "--statistics")
+        return TValueOption::Statistics;
+    if (name == "--temperatures")
+        return TValueOption::Temperatures;
+    return std::nullopt;
+}
+
+template <typename Words>
+std::string WordList(const Words& words) {
+    std::string list;
+    for (const auto& word : words)
+        list += (list.empty() ? "" : "、") + std::string(word.word);
+    return list;
+}
+
 // Reads the arguments one option at a time; the first error ends it.
 class TArgumentReader {
 public:
@@ -70,23 +123,40 @@ public:
             Take(args_[next_++]);
         if (parsed_.error.empty())
             RequireDoping();
+        if (parsed_.error.empty())
+            BuildModel();
         return parsed_;
     }
 
 private:
     void Fail(std::string message) { parsed_.error = std::move(message); }
 
+    // False (after failing) when the option was already given.
+    bool FirstTime(const std::string& name) {
+        for (const std::string& seen : seen_)
+            if (seen == name || (name == "--output" && seen == "-o") || (name == "-o" && seen == "--output")) {
+                Fail(name + " が二度指定されています");
+                return false;
+            }
+        seen_.push_back(name);
+        return true;
+    }
+
     void Take(const std::string& arg) {
         TOptionWord word = SplitOption(arg);
-        if (word.name == "--table") {
+        if (word.name == "--table" || word.name == "--precise") {
             if (word.value)
-                return Fail("--table は値を取りません: " + Quoted(*word.value));
-            parsed_.options.table = true;
+                return Fail(word.name + " は値を取りません: " + Quoted(*word.value));
+            if (word.name == "--table")
+                parsed_.options.table = true;
+            else
+                parsed_.options.model.stopRule = TStopRule::Precise;
             return;
         }
-        const bool isOutput = word.name == "-o" || word.name == "--output";
+        const std::optional<TValueOption> valueOption = ValueOptionNamed(word.name);
         const std::optional<std::size_t> doping = DopingOptionNamed(word.name);
-        if (!isOutput && !doping) {
+        const std::optional<TModelField> field = ModelFieldNamed(word.name);
+        if (!valueOption && !doping && !field) {
             if (arg.size() > 1 && arg.front() == '-')
                 return Fail("不明なオプションです: " + Quoted(arg));
             return Fail("余分な引数です: " + Quoted(arg));
@@ -96,18 +166,23 @@ private:
                 return Fail(word.name + ": 値がありません");
             word.value = args_[next_++];
         }
-        if (isOutput)
-            TakeOutput(word.name, *word.value);
-        else
-            TakeDoping(*doping, *word.value);
+        if (doping)
+            return TakeDoping(*doping, *word.value);
+        if (!FirstTime(word.name))
+            return;
+        if (field)
+            return TakeModelField(*field, *word.value);
+        switch (*valueOption) {
+        case TValueOption::Output: return TakeOutput(word.name, *word.value);
+        case TValueOption::Material: return TakeMaterial(*word.value);
+        case TValueOption::Statistics: return TakeStatistics(*word.value);
+        case TValueOption::Temperatures: return TakeTemperatures(*word.value);
+        }
     }
 
     void TakeOutput(const std::string& name, const std::string& value) {
-        if (outputGiven_)
-            return Fail(name + " が二度指定されています");
         if (value.empty())
             return Fail(name + ": ファイル名が空です");
-        outputGiven_ = true;
         parsed_.options.outputPath = value;
     }
 
@@ -122,17 +197,98 @@ private:
         parsed_.options.*kDopingOptions[doping].field = *number;
     }
 
+    void TakeModelField(TModelField field, const std::string& value) {
+        const TFieldReading reading = ReadModelField(field, value, kPoint, OneLine(value));
+        if (!reading.value)
+            return Fail(std::string(RuleOf(field).option) + ": " + reading.problem);
+        fields_[static_cast<std::size_t>(field)] = *reading.value;
+    }
+
+    void TakeMaterial(const std::string& value) {
+        for (const TMaterialWord& word : kMaterialWords)
+            if (value == word.word) {
+                material_ = word.material;
+                return;
+            }
+        Fail("--material: " + Quoted(value) + " は " + WordList(kMaterialWords) + " のどれかにしてください");
+    }
+
+    void TakeStatistics(const std::string& value) {
+        for (const TStatisticsWord& word : kStatisticsWords)
+            if (value == word.word) {
+                parsed_.options.model.statistics = word.statistics;
+                return;
+            }
+        Fail("--statistics: " + Quoted(value) + " は " + WordList(kStatisticsWords) + " のどれかにしてください");
+    }
+
+    void TakeTemperatures(const std::string& value) {
+        std::variant<TTemperatureGrid, std::string> grid = ParseTemperatureGrid(value);
+        if (const std::string* problem = std::get_if<std::string>(&grid))
+            return Fail("--temperatures: " + *problem);
+        parsed_.options.grid = std::get<TTemperatureGrid>(grid);
+    }
+
     void RequireDoping() {
         for (std::size_t k = 0; k < kDopingOptions.size(); ++k)
             if (!given_[k])
                 return Fail(std::string(kDopingOptions[k].name) + " が指定されていません");
     }
 
+    const std::optional<double>& Field(TModelField field) const { return fields_[static_cast<std::size_t>(field)]; }
+
+    // The material's set, then each model field given on top of it.
+    void BuildModel() {
+        TModel& model = parsed_.options.model;
+        const TModel base = PresetModel(material_);
+        model.material = base.material;
+        model.varshni = base.varshni;
+        model.gap = base.gap;
+        model.gap0 = base.gap0;
+        model.alpha = base.alpha;
+        model.beta = base.beta;
+        model.electronMass = base.electronMass;
+        model.holeMass = base.holeMass;
+
+        const bool constantGap = Field(TModelField::Gap).has_value();
+        const bool varshni = Field(TModelField::Gap0) || Field(TModelField::Alpha) || Field(TModelField::Beta);
+        if (constantGap && varshni)
+            return Fail("--gap は --gap0、--alpha、--beta と一緒には指定できません");
+        if (varshni && !base.varshni
+            && !(Field(TModelField::Gap0) && Field(TModelField::Alpha) && Field(TModelField::Beta)))
+            return Fail("--material " + std::string(WordOf(material_))
+                        + " には Eg(T) の値がないので、--gap0、--alpha、--beta をすべて指定してください");
+        for (TModelField field : kAllModelFields) {
+            if (const std::optional<double>& value = Field(field)) {
+                model.*RuleOf(field).member = *value;
+                if (field != TModelField::DonorDegeneracy && field != TModelField::AcceptorDegeneracy)
+                    model.material = TMaterial::Custom;
+            }
+        }
+        if (constantGap)
+            model.varshni = false;
+        if (varshni)
+            model.varshni = true;
+
+        const TTemperatureGrid& grid = parsed_.options.grid;
+        if (const std::string problem = ModelProblem(model, grid.At(grid.Count() - 1)); !problem.empty())
+            Fail(problem);
+    }
+
+    static const char* WordOf(TMaterial material) {
+        for (const TMaterialWord& word : kMaterialWords)
+            if (word.material == material)
+                return word.word;
+        return "?";
+    }
+
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
     TParsedArguments parsed_;
     std::array<bool, kDopingOptions.size()> given_{};
-    bool outputGiven_ = false;
+    std::vector<std::string> seen_;
+    TMaterial material_ = TMaterial::Standard;
+    std::array<std::optional<double>, kAllModelFields.size()> fields_{};
 };
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "carriers/Model.h"
+#include "carriers/TemperatureSweep.h"
+
 struct TSweepOptions {
     double E_D1 = 0.0;      // donor ionisation energy [meV]
     double N_D1 = 0.0;      // donor density [cm^-3]
@@ -15,6 +18,8 @@ struct TSweepOptions {
     double N_A1 = 0.0;      // acceptor density [cm^-3]
     std::string outputPath; // empty: standard output
     bool table = false;     // the table's texts instead of the result file
+    TModel model;           // the stated model unless options change it
+    TTemperatureGrid grid;  // 10:1000:10 unless --temperatures changes it
 };
 
 enum class TSweepCommand { Sweep, Help, Version };
@@ -29,4 +34,9 @@ struct TParsedArguments {
 // wherever they stand. Every doping option is required and parsed with the
 // window's strict number parsing ('.' as the decimal separator);
 // "--name value" and "--name=value" both work, as do "-o FILE" and "-oFILE".
+// The model options start from --material's set (the stated one when it is
+// not given); --gap, --gap0, --alpha, --beta, --electron-mass and
+// --hole-mass change it into カスタム. --gap sets a constant gap, and any of
+// --gap0, --alpha and --beta Varshni's (all three from the stated material,
+// which has none); the two kinds do not mix.
 TParsedArguments ParseSweepArguments(const std::vector<std::string>& args);

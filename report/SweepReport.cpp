@@ -3,27 +3,41 @@
 
 #include "report/SweepReport.h"
 
+#include <cmath>
+
 #include "platform/NumberText.h"
+#include "report/ModelWords.h"
+
+namespace {
+
+std::string TemperatureText(double T, char decimalSeparator) {
+    return T == std::floor(T) ? FormatWholeNumber(T) : FormatGeneralNumber(T, decimalSeparator);
+}
+
+// Neighbours on the grid, allowing for the rounding of first + k·step.
+bool StepApart(double lower, double upper, double step) { return std::fabs(upper - (lower + step)) <= 1e-9 * step; }
+
+} // namespace
 
 void ShowSweep(const TSweepResult& sweep, TResultRowSink& sink, char decimalSeparator) {
     int row = 1;
     for (const TCarrierPoint& point : sweep.points) {
-        ShowResultRow(sink, row++, 1000.0 / point.T, FormatWholeNumber(point.T), point.Ef, point.n, point.p,
-                      decimalSeparator);
+        ShowResultRow(sink, row++, 1000.0 / point.T, TemperatureText(point.T, decimalSeparator), point.Ef, point.n,
+                      point.p, decimalSeparator);
     }
 }
 
-std::string TemperatureRanges(const std::vector<double>& temperatures) {
+std::string TemperatureRanges(const std::vector<double>& temperatures, double step) {
     std::string text;
     for (std::size_t first = 0; first < temperatures.size();) {
         std::size_t last = first;
-        while (last + 1 < temperatures.size() && temperatures[last + 1] == temperatures[last] + kSweepStepT)
+        while (last + 1 < temperatures.size() && StepApart(temperatures[last], temperatures[last + 1], step))
             ++last;
         if (!text.empty())
             text += "、";
-        text += FormatWholeNumber(temperatures[first]);
+        text += TemperatureText(temperatures[first], '.');
         if (last > first)
-            text += "–" + FormatWholeNumber(temperatures[last]);
+            text += "–" + TemperatureText(temperatures[last], '.');
         first = last + 1;
     }
     // A no-break space: the unit never wraps onto a line of its own.
@@ -33,18 +47,27 @@ std::string TemperatureRanges(const std::vector<double>& temperatures) {
 std::vector<std::string> SweepWarnings(const TSweepSummary& summary) {
     std::vector<std::string> lines;
     if (!summary.unsolved.empty())
-        lines.push_back("中性条件を満たせなかった温度: " + TemperatureRanges(summary.unsolved));
+        lines.push_back("中性条件を満たせなかった温度: " + TemperatureRanges(summary.unsolved, summary.step));
+    if (!summary.noSignChange.empty())
+        lines.push_back("探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: "
+                        + TemperatureRanges(summary.noSignChange, summary.step));
+    if (!summary.notComputable.empty())
+        lines.push_back("計算できなかった温度（密度が負か数でない、またはフェルミ・ディラック積分が求まらない）: "
+                        + TemperatureRanges(summary.notComputable, summary.step));
     if (!summary.rough.empty())
-        lines.push_back("概算の温度（許容誤差がキャリア密度に比べて大きい）: " + TemperatureRanges(summary.rough));
+        lines.push_back("概算の温度（許容誤差がキャリア密度に比べて大きい）: "
+                        + TemperatureRanges(summary.rough, summary.step));
     return lines;
 }
 
-std::string DescribeSweep(const TSweepSummary& summary) {
+std::string DescribeSweep(const TSweepSummary& summary, const TModel& model, char decimalSeparator) {
     const std::string count = std::to_string(summary.temperatures);
     // Short enough for one line of the window's status label.
-    std::string text = summary.unsolved.empty()
+    std::string text = summary.Solved() == summary.temperatures
                            ? "全 " + count + " 点で中性条件を満たしました"
                            : std::to_string(summary.Solved()) + "/" + count + " 点で中性条件を満たしました";
+    if (const std::string words = DescribeModel(model, decimalSeparator); !words.empty())
+        text += "\n" + words;
     for (const std::string& line : SweepWarnings(summary))
         text += "\n" + line;
     return text;

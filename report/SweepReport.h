@@ -10,21 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "carriers/Model.h"
 #include "carriers/TemperatureSweep.h"
 #include "report/ResultRows.h"
 
 // Sends point r (1-based) to table row r and to the three series at
-// x = 1000/T, the temperature as a whole number and the rest as the
-// table's number text with decimalSeparator.
+// x = 1000/T, the temperature as a whole number (the table's picture) and
+// the rest as the table's number text with decimalSeparator. A temperature
+// that is not a whole number (a command-line grid's) is written as the
+// other numbers are, so that it is not rounded away.
 void ShowSweep(const TSweepResult& sweep, TResultRowSink& sink, char decimalSeparator);
 
-// Runs of sweep temperatures as "10–90、200、300–320 K" (a no-break space
-// before the K); empty for none.
-std::string TemperatureRanges(const std::vector<double>& temperatures);
+// Runs of sweep temperatures step apart as "10–90、200、300–320 K" (a
+// no-break space before the K); empty for none.
+std::string TemperatureRanges(const std::vector<double>& temperatures, double step = kSweepStepT);
 
 // One line per kind of flagged point, for a warning; none when all is well.
 std::vector<std::string> SweepWarnings(const TSweepSummary& summary);
 
-// The status line after a run: how many temperatures were solved, then the
-// warnings, one per line.
-std::string DescribeSweep(const TSweepSummary& summary);
+// The status line after a run: how many temperatures were solved, the
+// model when it is not the stated one (DescribeModel), then the warnings,
+// one per line.
+std::string DescribeSweep(const TSweepSummary& summary, const TModel& model = {}, char decimalSeparator = '.');

@@ -16,7 +16,8 @@ build=${FUZZ_BUILD:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DKELVARA_FUZZ=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
     -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_number_text fuzz_result_file fuzz_nearest_point fuzz_decimation
+cmake --build "$build" -j "$(nproc)" --target fuzz_number_text fuzz_result_file fuzz_temperature_grid \
+    fuzz_nearest_point fuzz_decimation
 
 work=$(mktemp -d /tmp/kelvara-fuzz.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -36,9 +37,10 @@ if ! "$build/tests/fuzz/fuzz_result_file" "$work/big/digits-1mb" "$work/big/unde
 fi
 
 # name, longest input: a field or a table cell for the number text, a whole
-# file for the result reader, a frame and some thousands of points for the
-# chart arithmetic.
-targets=("number_text 4096" "result_file 1048576" "nearest_point 16384" "decimation 16384")
+# name, longest input: a field or a table cell for the number text, a whole
+# file for the result reader, a command-line word for the temperature range,
+# a frame and some thousands of points for the chart arithmetic.
+targets=("number_text 4096" "result_file 1048576" "temperature_grid 4096" "nearest_point 16384" "decimation 16384")
 
 pids=()
 for target in "${targets[@]}"; do

@@ -19,7 +19,9 @@ build_packages=(
     qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
     libqt6opengl6-dev   # Qt6Charts' CMake files need Qt6OpenGL's
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-aoyagi-kouzan-t
+    fonts-dejavu-core   # subscripts and superscripts (mₑ, N_D⁺, F₁/₂) the IPA faces lack
     qt6-translations-l10n
+    libgsl-dev          # F½ for Fermi–Dirac statistics (carriers/FermiDirac.cpp)
 )
 
 # The tests, sanitizer build, fuzzers, benchmarks and the Debian package.

@@ -7,6 +7,11 @@
 #   02..05-<page>.png          after pressing 「実 行」 on each of the four pages
 #   06-about.png               ヘルプ > バージョン, the version dialog
 #   06-about-closeup.png       the same dialog, enlarged, for checking pixels
+#   07..12-model-<state>.png   設定 > 詳細設定…: the stated model, each preset,
+#                              カスタム with and without Varshni
+#   13-model-bad-value.png     the message for a field that is not a number
+#   14-model-si-example.png    Si, フェルミ・ディラック, g_D = 2, g_A = 4, 精密
+#   15-status-with-model.png   the window after 「実 行」 under that model
 #
 #   tools/screenshots.sh [--docs] [path/to/kelvara]
 # Without a path it configures and builds build-screenshots/ first. With
@@ -69,7 +74,7 @@ if [ "$docs" -eq 1 ]; then
     echo "saved docs/what-you-see.png"
 fi
 
-e2e_open_menu "$KELVARA_WINDOW" 80
+e2e_open_menu "$KELVARA_WINDOW" 128 # ヘルプ, after ファイル and 設定
 xdotool key Down Return
 about=$(e2e_wait_window '^バージョン情報$')
 shoot "$about" 06-about
@@ -77,6 +82,54 @@ convert "$out/06-about.png" -filter point -resize 300% "$out/06-about-closeup.pn
 echo "saved screenshots/06-about-closeup.png"
 xdotool key Return
 e2e_wait_no_window '^バージョン情報$'
+
+# The model dialog. Its controls are clicked at their places in the
+# client area as laid out in IPAPGothic.
+open_model_dialog() {
+    e2e_activate "$KELVARA_WINDOW"
+    e2e_open_menu "$KELVARA_WINDOW" 88 # 設定, after ファイル
+    xdotool key Down Return
+    model=$(e2e_wait_window '^詳細設定$')
+    e2e_activate "$model"
+}
+click_model() { xdotool mousemove --window "$model" "$1" "$2" click 1; sleep 0.2; }
+open_model_dialog
+shoot "$model" 07-model-standard
+click_model 30 72
+shoot "$model" 08-model-si
+click_model 72 72
+shoot "$model" 09-model-ge
+click_model 119 72
+shoot "$model" 10-model-gaas
+click_model 179 72
+shoot "$model" 11-model-custom-varshni
+click_model 30 116
+shoot "$model" 12-model-custom-constant-gap
+click_model 80 143
+e2e_type_field abc
+xdotool key Return
+box=$(e2e_wait_window '^Kelvara$')
+shoot "$box" 13-model-bad-value
+xdotool key Return
+e2e_wait_no_window '^Kelvara$'
+e2e_activate "$model"
+xdotool key Escape
+e2e_wait_no_window '^詳細設定$'
+
+open_model_dialog
+click_model 30 72   # Si
+click_model 30 290  # フェルミ・ディラック
+click_model 90 358  # g_D
+e2e_type_field 2
+click_model 260 358 # g_A
+e2e_type_field 4
+click_model 30 483  # 精密
+shoot "$model" 14-model-si-example
+xdotool key Return
+e2e_wait_no_window '^詳細設定$'
+e2e_activate "$KELVARA_WINDOW"
+xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
+shoot "$KELVARA_WINDOW" 15-status-with-model
 
 wmctrl -c Form1
 e2e_expect_exit 0

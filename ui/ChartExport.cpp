@@ -7,7 +7,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsLayout>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgGenerator>
 
 #include "results/SafeFileWrite.h"
@@ -15,12 +17,41 @@
 
 namespace {
 
+// The title's lines, then the note in small type on a line of its own
+// (where the electron chart's title has its empty second line).
+QString TitleWithNote(const QString& title, const QString& note) {
+    QStringList lines = title.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    lines << QStringLiteral("<small>%1</small>").arg(note.toHtmlEscaped());
+    return QStringLiteral("<div align=\"center\">%1</div>").arg(lines.join(QStringLiteral("<br>")));
+}
+
+// Shows title on the chart and lays it out at once, before it is drawn.
+void SetTitleNow(QChart& chart, const QString& title) {
+    chart.setTitle(title);
+    if (QGraphicsLayout* layout = chart.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 // Draws the view through painter with the line thinned for scale device
-// pixels per pixel, and back to the screen's own thinning afterwards.
+// pixels per pixel, and back to the screen's own thinning afterwards. A
+// picture carries the chart's note under its title, so that no figure
+// hides the model it shows; the screen keeps the plain title.
 void PaintView(TLineChart& chart, QPainter& painter, double scale) {
+    const QString title = chart.Chart()->title();
+    const bool noted = !chart.PictureNote().isEmpty();
+    if (noted)
+        SetTitleNow(*chart.Chart(), TitleWithNote(title, chart.PictureNote()));
     chart.SetPixelScale(scale);
     chart.View()->render(&painter);
     chart.SetPixelScale(1.0);
+    if (noted)
+        SetTitleNow(*chart.Chart(), title);
 }
 
 } // namespace

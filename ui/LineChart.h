@@ -68,6 +68,11 @@ public:
     // drawing is checked against.
     void SetThinning(bool on);
 
+    // One small line that pictures of this chart carry under its title:
+    // the model its points were solved with. Empty for none.
+    void SetPictureNote(const QString& note) { pictureNote_ = note; }
+    const QString& PictureNote() const { return pictureNote_; }
+
     QChart* Chart() const { return chart_; }
     QChartView* View() const { return view_; }
     QLineSeries* Series() const { return series_; }
@@ -88,6 +93,7 @@ private:
     double ValueOf(std::size_t plotted) const;
 
     TSeriesModel model_;
+    QString pictureNote_;
     TAxisScale scale_;
     char decimalSeparator_;
     TQuantity quantity_;

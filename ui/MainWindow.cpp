@@ -12,6 +12,7 @@
 #include "carriers/TemperatureSweep.h"
 #include "platform/NumberText.h"
 #include "report/LoadReport.h"
+#include "report/ModelWords.h"
 #include "report/SweepReport.h"
 #include "report/TableRecords.h"
 #include "results/ResultFile.h"
@@ -25,6 +26,7 @@
 #include "ui/GridClipboard.h"
 #include "ui/HeadlineFit.h"
 #include "ui/MessageDialogs.h"
+#include "ui/ModelDialog.h"
 #include "ui/SystemLocale.h"
 #include "ui/WidgetOutput.h"
 
@@ -115,6 +117,7 @@ void MainWindow::connectHandlers() {
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Open1, &QAction::triggered, this, Guarded([this] { open(); }));
     connect(ui->Save1, &QAction::triggered, this, Guarded([this] { save(); }));
+    connect(ui->ModelSettings1, &QAction::triggered, this, Guarded([this] { showModelSettings(); }));
     connect(ui->N1, &QAction::triggered, this, Guarded([this] { showAbout(); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { quit(); }));
 }
@@ -124,6 +127,11 @@ std::array<TLineChart*, kSeriesCount> MainWindow::chartPointers() {
     for (TSeries series : kAllSeries)
         pointers[IndexOf(series)] = charts_[IndexOf(series)].get();
     return pointers;
+}
+
+void MainWindow::setPictureNotes(const QString& note) {
+    for (auto& chart : charts_)
+        chart->SetPictureNote(note);
 }
 
 void MainWindow::refreshCharts() {
@@ -145,11 +153,13 @@ void MainWindow::run() {
     const double E_A1 = ParseField(ui->Edit3, separator);
     const double N_A1 = ParseField(ui->Edit4, separator);
 
-    const TSweepResult sweep = RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1));
+    // The stated model takes the stated sweep (RunSweep sees to it).
+    const TSweepResult sweep = RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), model_);
     TWidgetOutput output(*table(), chartPointers());
     ShowSweep(sweep, output, separator);
     refreshCharts();
-    showStatus(DescribeSweep(sweep.summary));
+    setPictureNotes(QString::fromStdString(DescribeModel(model_, separator)));
+    showStatus(DescribeSweep(sweep.summary, model_, separator));
 }
 
 void MainWindow::showStatus(const std::string& text) { statusLine()->setText(QString::fromStdString(text)); }
@@ -198,8 +208,17 @@ bool MainWindow::loadFile(const QString& path) {
     TWidgetOutput output(*table(), chartPointers());
     ShowLoadedResults(attempt.results, output, SystemDecimalSeparator());
     refreshCharts();
+    setPictureNotes(QString()); // a result file does not say which model it came from
     showStatus(DescribeLoad(attempt.results));
     return true;
+}
+
+void MainWindow::showModelSettings() {
+    if (!modelDialog_)
+        modelDialog_ = new ModelDialog(this);
+    modelDialog_->setModel(model_);
+    if (modelDialog_->exec() == QDialog::Accepted)
+        model_ = modelDialog_->model();
 }
 
 void MainWindow::showAbout() {

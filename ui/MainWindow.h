@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "carriers/Model.h"
 #include "report/ResultRows.h"
 #include "ui/FileDialogs.h"
 #include "ui/LineChart.h"
@@ -16,6 +17,7 @@
 namespace Ui {
 class MainWindow;
 }
+class ModelDialog;
 class QDialog;
 class QLabel;
 class QTableWidget;
@@ -40,6 +42,10 @@ public:
     // The version dialog showAbout() shows; it lives as long as the program.
     void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
 
+    // The model the next 「実 行」 solves with: the stated one until the
+    // user accepts another in 「詳細設定」. Kept for the session only.
+    const TModel& model() const { return model_; }
+
     QString cellText(TColumn column, int row) const;
     const TLineChart& chart(TSeries series) const { return *charts_[IndexOf(series)]; }
     // The result table ("StringGrid1") and the status line under the
@@ -58,6 +64,8 @@ public slots:
     // 「開く」 and 「保存」: ask for a file, then loadFile() or saveFile().
     void open();
     void save();
+    // 「詳細設定…」: the model dialog, built on first use.
+    void showModelSettings();
     // 「バージョン」 and 「終わり」.
     void showAbout();
     void quit();
@@ -66,6 +74,8 @@ private:
     void setStartupContents();
     void connectHandlers();
     void refreshCharts();
+    // The model line pictures of the charts carry (DescribeModel).
+    void setPictureNotes(const QString& note);
     // The line below the buttons that says what the last run or load did.
     void showStatus(const std::string& text);
     std::array<TLineChart*, kSeriesCount> chartPointers();
@@ -73,4 +83,6 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
     QDialog* aboutBox_ = nullptr;
+    ModelDialog* modelDialog_ = nullptr;
+    TModel model_;
 };

@@ -39,6 +39,15 @@ TEST(IsRoughlySolved, ComparesTheToleranceWithOnePercentOfTheLargestDensity) {
     EXPECT_FALSE(IsRoughlySolved(Point(1e3, 0, 0, 2e12)));    // any one large density is enough
     EXPECT_FALSE(IsRoughlySolved(Point(-5e12, 0, 0, 0)));     // by magnitude
     EXPECT_FALSE(IsRoughlySolved(Point(0, 0, 0, 0, false)));  // unsolved is its own flag
+
+    // A point solved to double precision is never rough; one solved to
+    // another bound is judged by it.
+    TCarrierPoint exact = Point(1.86e9, 4.0e9, 0, 0);
+    exact.tolerance = 0.0;
+    EXPECT_FALSE(IsRoughlySolved(exact));
+    TCarrierPoint looser = Point(0, 0, 5e12, 0);
+    looser.tolerance = 1e11;
+    EXPECT_TRUE(IsRoughlySolved(looser));
 }
 
 TEST(SweepSummary, StartupInputsSolveEveryTemperatureAndOnlyTheColdestTwoRoughly) {

@@ -41,7 +41,7 @@ expect_fixed_and_centred() {
 
 open_about() {
     e2e_activate "$KELVARA_WINDOW"
-    e2e_open_menu "$KELVARA_WINDOW" 80   # "ヘルプ", after "ファイル"
+    e2e_open_menu "$KELVARA_WINDOW" 128  # "ヘルプ", after "ファイル" and "設定"
     xdotool key Down Return              # its only item, "バージョン"
     ABOUT_WINDOW=$(e2e_wait_window "$ABOUT_TITLE")
 }

@@ -26,6 +26,7 @@
 
 #include "FuzzCheck.h"
 #include "platform/NumberText.h"
+#include "report/ModelFields.h"
 
 namespace {
 
@@ -192,6 +193,21 @@ void CheckTextsOf(double value, char separator) {
     FUZZ_CHECK(whole.find_first_not_of("-0123456789") == std::string::npos);
 }
 
+void CheckModelFields(std::string_view text, char separator, const std::optional<double>& parsed) {
+    for (const TModelField field : kAllModelFields) {
+        const TModelFieldRule& rule = RuleOf(field);
+        const TFieldReading reading = ReadModelField(field, text, separator);
+        const bool inRange =
+            parsed && (rule.lowestAllowed ? *parsed >= rule.lowest : *parsed > rule.lowest) && *parsed <= rule.highest;
+        FUZZ_CHECK(reading.value.has_value() == inRange);
+        FUZZ_CHECK(reading.problem.empty() == inRange);
+        if (inRange)
+            FUZZ_CHECK(SameBits(*reading.value, *parsed));
+        else if (text.find('\0') == std::string_view::npos)
+            FUZZ_CHECK(reading.problem.rfind("'" + std::string(text) + "' は", 0) == 0);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -199,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char separator : {'.', ','}) {
         const std::optional<double> parsed = TryParse(text, separator);
         CheckAgainstReference(text, separator, parsed);
+        CheckModelFields(text, separator, parsed);
         if (parsed)
             CheckTextsOf(*parsed, separator);
     }

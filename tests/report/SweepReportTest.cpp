@@ -105,4 +105,53 @@ TEST(DescribeSweep, SaysHowManyWereSolvedThenNamesTheFlaggedRanges) {
                                         "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K"}));
 }
 
+TEST(ShowSweep, WritesATemperatureThatIsNotAWholeNumberAsItIs) {
+    TModel precise;
+    precise.stopRule = TStopRule::Precise;
+    TRecordingSink out;
+    ShowSweep(RunSweep(MakeDopingInput(39, 1e16, 45, 1e10), precise, {299.5, 301.0, 0.5}), out, ',');
+    EXPECT_EQ(out.Cell(TColumn::Temperature, 1), "299,5");
+    EXPECT_EQ(out.Cell(TColumn::Temperature, 2), "300");
+    EXPECT_EQ(out.Cell(TColumn::Temperature, 4), "301");
+    EXPECT_EQ(out.Series(TSeries::Electrons)[1].x, 1000.0 / 300.0);
+}
+
+TEST(ShowSweep, APointWithoutASolutionIsShownAsNotANumber) {
+    TModel degenerate;
+    degenerate.statistics = TStatistics::FermiDirac;
+    TRecordingSink out;
+    ShowSweep(RunSweep(MakeDopingInput(-2000, 1e22, 45, 0), degenerate, {300.0, 300.0, 1.0}), out, '.');
+    EXPECT_EQ(out.Cell(TColumn::Temperature, 1), "300");
+    EXPECT_EQ(out.Cell(TColumn::FermiLevel, 1), "NAN");
+    EXPECT_EQ(out.Cell(TColumn::Electrons, 1), "NAN");
+    EXPECT_EQ(out.Cell(TColumn::Holes, 1), "NAN");
+}
+
+TEST(TemperatureRanges, JoinsNeighboursOfAnyStep) {
+    // 0.1 + 6·0.1 is not 0.1 + 5·0.1 + 0.1 in doubles; they are neighbours all the same.
+    EXPECT_EQ(TemperatureRanges({0.1 + 5 * 0.1, 0.1 + 6 * 0.1, 1.0}, 0.1), "0.6–0.7、1\u00A0K");
+    EXPECT_EQ(TemperatureRanges({10, 15, 20, 30}, 5), "10–20、30\u00A0K");
+    // With the sweep's 10 K step, 10 and 15 are no neighbours.
+    EXPECT_EQ(TemperatureRanges({10, 15, 20}), "10、15、20\u00A0K");
+}
+
+TEST(DescribeSweep, NamesTheModelAfterTheCountAndPointsWithoutASolution) {
+    TSweepSummary summary;
+    summary.temperatures = 20;
+    summary.step = 5;
+    summary.noSignChange = {100, 105, 110};
+    summary.notComputable = {200};
+    TModel model = PresetModel(TMaterial::Si);
+    model.stopRule = TStopRule::Precise;
+    EXPECT_EQ(DescribeSweep(summary, model),
+              "16/20 点で中性条件を満たしました\n"
+              "モデル: Si（Eg(T)）、精密\n"
+              "探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: 100–110\u00A0K\n"
+              "計算できなかった温度（密度が負か数でない、またはフェルミ・ディラック積分が求まらない）: 200\u00A0K");
+    // The stated model adds no line.
+    summary.noSignChange.clear();
+    summary.notComputable.clear();
+    EXPECT_EQ(DescribeSweep(summary, TModel{}), "全 20 点で中性条件を満たしました");
+}
+
 } // namespace

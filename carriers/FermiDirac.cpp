@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "carriers/FermiDirac.h"
+
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_sf_fermi_dirac.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// GSL's default handler aborts the process on any error. Turned off once,
+// on the first call of this file (a thread-safe static), so no caller can
+// forget it.
+void TurnGslAbortOff() {
+    static const bool off = [] {
+        gsl_set_error_handler_off();
+        return true;
+    }();
+    (void)off;
+}
+
+// ln F½(η) for η >= kDegenerateEta: η^1.5/Γ(5/2) · (1 + π²/8·η^-2 + 7π⁴/640·η^-4);
+// the next term is below 1e-16 there.
+double LogDegenerate(double eta) {
+    constexpr double pi2 = std::numbers::pi * std::numbers::pi;
+    const double inverse2 = 1.0 / (eta * eta);
+    const double gamma52 = 0.75 * std::sqrt(std::numbers::pi);
+    return 1.5 * std::log(eta) - std::log(gamma52)
+           + std::log1p(inverse2 * (pi2 / 8.0 + inverse2 * (7.0 * pi2 * pi2 / 640.0)));
+}
+
+} // namespace
+
+std::optional<double> FermiDiracHalf(double eta) {
+    if (std::isnan(eta))
+        return std::nullopt;
+    if (eta <= kNonDegenerateEta)
+        return std::exp(eta);
+    if (eta >= kDegenerateEta)
+        return std::exp(LogDegenerate(eta));
+    TurnGslAbortOff();
+    gsl_sf_result result;
+    if (gsl_sf_fermi_dirac_half_e(eta, &result) != GSL_SUCCESS || !std::isfinite(result.val) || result.val <= 0.0)
+        return std::nullopt;
+    return result.val;
+}
+
+std::optional<double> LogFermiDiracHalf(double eta) {
+    if (std::isnan(eta))
+        return std::nullopt;
+    if (eta <= kNonDegenerateEta)
+        return eta;
+    if (eta >= kDegenerateEta)
+        return LogDegenerate(eta);
+    const std::optional<double> value = FermiDiracHalf(eta);
+    if (!value)
+        return std::nullopt;
+    return std::log(*value);
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The physical model a sweep is solved with: the material (band gap and
+// density-of-states masses), the statistics of the bands, the degeneracy of
+// the impurity levels and how precisely neutrality is solved. A
+// default-constructed TModel is the program's stated model, and a sweep
+// with it takes the stated code path unchanged (see IsStatedModel).
+
+#include "carriers/Material.h"
+
+enum class TMaterial { Standard, Si, Ge, GaAs, Custom };
+
+enum class TStatistics {
+    Boltzmann,  // n = Nc·exp(η)
+    FermiDirac, // n = Nc·F½(η), the normalised Fermi–Dirac integral
+};
+
+enum class TStopRule {
+    Standard, // the stated test: |residual| <= material::tolerance
+    Precise,  // the Fermi level fixed to a few ulps (see ModelNeutrality.h)
+};
+
+struct TModel {
+    TMaterial material = TMaterial::Standard;
+    // Varshni's Eg(T) = gap0 - alpha·T² / (T + beta) when on; gap when off.
+    bool varshni = false;
+    double gap = material::Ec - material::Ev;  // [eV]
+    double gap0 = material::Ec - material::Ev; // [eV] Eg at 0 K
+    double alpha = 0.0;                        // [eV/K]
+    double beta = 0.0;                         // [K]
+    double electronMass = material::me;        // density-of-states mass [m0]
+    double holeMass = material::mh;            // density-of-states mass [m0]
+    TStatistics statistics = TStatistics::Boltzmann;
+    // N_D+ = N_D / (1 + g_D·exp((Ef - Ed)/kT)), N_A- = N_A / (1 + g_A·exp((Ea - Ef)/kT)).
+    double donorDegeneracy = 1.0;
+    double acceptorDegeneracy = 1.0;
+    TStopRule stopRule = TStopRule::Standard;
+
+    bool operator==(const TModel&) const = default;
+};
+
+// The material's parameter set with Varshni's gap on, everything else as
+// in the stated model; Standard and Custom give the stated model.
+TModel PresetModel(TMaterial material);
+
+// True when the physics is the stated model's: a 1.12 eV gap that does not
+// change with temperature, masses 0.33 and 0.55, Boltzmann statistics,
+// both degeneracies 1 and the stated stop rule. Which material it is
+// labelled with does not matter (カスタム with the stated values is it).
+bool IsStatedModel(const TModel& model);
+
+// The band gap at T [K], in eV.
+double GapAt(const TModel& model, double T);
+
+// Effective density of states of a band with density-of-states mass m [m0]
+// at T [K], in cm^-3: the program's stated 4.83e15·m^1.5·T^1.5, the same
+// prefactor for every material (first principles, 2(2π m0 k T/h²)^1.5,
+// gives 2.5094e19 for m = 1 at 300 K; this 2.5098e19, 0.016 % more).
+double EffectiveDensityOfStates(double mass, double T);

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Charge neutrality under any model (Model.h). The stated model goes to the
+// stated solver unchanged, so its points keep every bit. Every other model
+// is solved here, differently in three ways:
+//   - The search bracket is [Ev - 1 eV, Ec + 1 eV], so the Fermi level may
+//     enter a band. If the balance does not change sign across it, the
+//     point says so (TPointFailure::NoSignChange) instead of returning an
+//     edge, and carries no numbers.
+//   - The balance is taken in logarithms, ln(p + N_D+) - ln(n + N_A-),
+//     each density's logarithm computed directly, so it stays finite where
+//     the densities themselves underflow (p ≈ 1e-527 cm^-3 at 10 K).
+//   - Two stop rules. Standard: bisection until |n + N_A- - p - N_D+| is
+//     within material::tolerance, as stated. Precise: Brent's method
+//     (zeroin) until the bracket around the sign change is a few ulps of
+//     Ef wide (see kPreciseBudget for the guard).
+// Donor and acceptor levels follow the band edges: Ed = Eg(T) - E_D1,
+// Ea = E_A1 above Ev = 0.
+
+#include "carriers/Model.h"
+#include "carriers/NeutralitySolver.h"
+
+// Half the width the bracket grows by on each side [eV].
+inline constexpr double kBracketMargin = 1.0;
+
+// Evaluations the precise rule may spend at one temperature. Brent's
+// method needs about 10 here; even pure bisection from the 3 eV bracket
+// to ulps of a Fermi level 1e-6 eV from Ev needs fewer than 80.
+inline constexpr int kPreciseBudget = 300;
+
+// T > 0. The stated model: exactly SolveNeutrality(doping, T).
+TCarrierPoint SolveNeutrality(const TDopingInput& doping, double T, const TModel& model);

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/TemperatureOption.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "cli/Quoting.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+constexpr std::array<const char*, 3> kParts{"START", "STOP", "STEP"};
+
+std::string Plain(double value) { return FormatGeneralNumber(value, '.'); }
+
+} // namespace
+
+std::variant<TTemperatureGrid, std::string> ParseTemperatureGrid(std::string_view text) {
+    std::array<double, 3> values{};
+    std::size_t from = 0;
+    for (std::size_t part = 0; part < kParts.size(); ++part) {
+        const std::size_t colon = text.find(':', from);
+        const bool last = part + 1 == kParts.size();
+        if (last != (colon == std::string_view::npos))
+            return Quoted(text) + " は START:STOP:STEP の形ではありません";
+        const std::string_view piece = text.substr(from, last ? std::string_view::npos : colon - from);
+        const std::optional<double> value = TryParseNumber(piece, '.');
+        if (!value)
+            return std::string(kParts[part]) + ": " + EConvertError(OneLine(piece)).what();
+        values[part] = *value;
+        from = colon + 1;
+    }
+    const TTemperatureGrid grid{values[0], values[1], values[2]};
+    for (std::size_t part = 0; part < 2; ++part) {
+        if (!(values[part] > 0.0 && values[part] <= kHighestTemperature))
+            return std::string(kParts[part]) + " は 0 より大きく " + Plain(kHighestTemperature)
+                   + " K 以下にしてください: " + Plain(values[part]);
+    }
+    if (grid.last < grid.first)
+        return "STOP (" + Plain(grid.last) + ") は START (" + Plain(grid.first) + ") 以上にしてください";
+    if (!(grid.step > 0.0))
+        return "STEP は 0 より大きくしてください: " + Plain(grid.step);
+    // As a double first: a tiny step would overflow the count.
+    const double steps = std::floor((grid.last - grid.first) / grid.step + 1e-9);
+    if (!(steps + 1.0 <= static_cast<double>(kMostTemperatures)))
+        return "温度が多すぎます（" + Plain(steps + 1.0) + " 点）。" + std::to_string(kMostTemperatures)
+               + " 点までにしてください";
+    return grid;
+}

@@ -1,0 +1,318 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "carriers/ModelNeutrality.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "carriers/TemperatureSweep.h"
+
+namespace {
+
+constexpr double k = 8.617e-5; // [eV/K] the program's Boltzmann constant
+
+const TDopingInput kUndoped = MakeDopingInput(39.0, 0.0, 45.0, 0.0);
+const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
+
+TModel Precise(TModel model) {
+    model.stopRule = TStopRule::Precise;
+    return model;
+}
+
+TModel WithStatistics(TModel model, TStatistics statistics) {
+    model.statistics = statistics;
+    return model;
+}
+
+double Residual(const TCarrierPoint& p) { return ((p.n + p.N_Aminus) - p.p) - p.N_Dplus; }
+
+// Nc from the masses and Eg from Varshni, written out here rather than
+// taken from the program.
+double Nc(double mass, double T) { return 4.83e15 * std::pow(mass * T, 1.5); }
+double Gap(const TModel& m, double T) { return m.varshni ? m.gap0 - m.alpha * T * T / (T + m.beta) : m.gap; }
+
+struct MaterialCase {
+    const char* name;
+    TModel model;
+};
+void PrintTo(const MaterialCase& c, std::ostream* out) { *out << c.name; }
+
+const MaterialCase kMaterials[] = {
+    {"Standard", TModel{}},
+    {"Si", PresetModel(TMaterial::Si)},
+    {"Ge", PresetModel(TMaterial::Ge)},
+    {"GaAs", PresetModel(TMaterial::GaAs)},
+};
+
+class IntrinsicSample : public ::testing::TestWithParam<MaterialCase> {};
+
+// An undoped sample in 精密 mode, at every temperature of the sweep:
+// n = p = n_i = √(Nc·Nv)·exp(-Eg/2kT) to 1e-9 relative, and
+// Ef = Eg/2 + (kT/2)·ln(Nv/Nc) (the textbook intrinsic level; issue 16
+// asks for both at every sweep temperature). Where n_i itself is below the
+// doubles' normal range (GaAs at 10 K: 1e-367 cm^-3) the densities can
+// only underflow with it; the Fermi level still has to be exact there.
+TEST_P(IntrinsicSample, IsSolvedExactlyAtEveryTemperatureOfTheSweep) {
+    const TModel model = Precise(GetParam().model);
+    for (double T = 10.0; T <= 1000.0; T += 10.0) {
+        SCOPED_TRACE(T);
+        const double kT = k * T;
+        const double Ncv = Nc(model.electronMass, T);
+        const double Nvv = Nc(model.holeMass, T);
+        const double Eg = Gap(model, T);
+        const double ni = std::sqrt(Ncv * Nvv) * std::exp(-Eg / (2.0 * kT));
+        const TCarrierPoint point = SolveNeutrality(kUndoped, T, model);
+        ASSERT_TRUE(point.converged);
+        EXPECT_EQ(point.failure, TPointFailure::None);
+        if (ni > 1e-290) {
+            EXPECT_NEAR(point.n / ni, 1.0, 1e-9);
+            EXPECT_NEAR(point.p / ni, 1.0, 1e-9);
+        } else {
+            EXPECT_LE(point.n, 1e-290);
+            EXPECT_LE(point.p, 1e-290);
+        }
+        EXPECT_NEAR(point.Ef, Eg / 2.0 + kT / 2.0 * std::log(Nvv / Ncv), 1e-12);
+        EXPECT_EQ(point.tolerance, 0.0);
+        EXPECT_LT(point.passes, 30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelNeutrality, IntrinsicSample, ::testing::ValuesIn(kMaterials),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// n_i at 300 K, the spread of published values widened a little because a
+// preset with constant masses lands slightly low (issue 16): Si 7.5e9-1.1e10
+// (published 8.8e9-1.0e10), Ge 1.5e13-2.6e13 (1.8e13-2.4e13), GaAs
+// 1.8e6-2.3e6 cm^-3 (1.8e6-2.1e6).
+TEST(ModelNeutrality, PresetIntrinsicDensityAtRoomTemperatureIsInThePublishedRange) {
+    struct Case {
+        TMaterial material;
+        double low, high;
+    };
+    for (const Case c : {Case{TMaterial::Si, 7.5e9, 1.1e10}, Case{TMaterial::Ge, 1.5e13, 2.6e13},
+                         Case{TMaterial::GaAs, 1.8e6, 2.3e6}}) {
+        const TCarrierPoint point = SolveNeutrality(kUndoped, 300.0, Precise(PresetModel(c.material)));
+        SCOPED_TRACE(point.n);
+        EXPECT_GE(point.n, c.low);
+        EXPECT_LE(point.n, c.high);
+    }
+}
+
+// Si:P, N_D = 1e16 cm^-3, E_D = 45 meV, 300 K, g_D = 2, Nc = 2.8e19 cm^-3:
+// 0.41 % of the donor electrons are still bound to their donors (the
+// textbook example quoted in issue 16; 0.404 % computed).
+TEST(ModelNeutrality, PhosphorusInSiliconKeepsFourTenthsOfAPercentOfItsElectrons) {
+    TModel model = Precise(PresetModel(TMaterial::Si));
+    model.material = TMaterial::Custom;
+    model.electronMass = std::pow(2.8e19 / 4.83e15, 2.0 / 3.0) / 300.0; // Nc(300 K) = 2.8e19
+    model.donorDegeneracy = 2.0;
+    const TCarrierPoint point = SolveNeutrality(MakeDopingInput(45.0, 1e16, 45.0, 0.0), 300.0, model);
+    const double bound = 1.0 - point.N_Dplus / 1e16;
+    EXPECT_NEAR(bound, 0.00404, 0.00004);
+    EXPECT_NEAR(point.n / point.N_Dplus, 1.0, 1e-9);
+}
+
+// N_D = 1e19 cm^-3, E_D = 45 meV, no acceptors, g_D = 2, 300 K: the band
+// is degenerate enough that Fermi–Dirac statistics give fewer electrons
+// than Boltzmann's, by a ratio of about 0.94 (issue 16; with the stated
+// material, whose Nc is 4.8e19 cm^-3 at 300 K).
+TEST(ModelNeutrality, FermiDiracGivesFewerElectronsThanBoltzmannInADegenerateBand) {
+    TModel model = Precise(TModel{});
+    model.donorDegeneracy = 2.0;
+    const TDopingInput doping = MakeDopingInput(45.0, 1e19, 45.0, 0.0);
+    const TCarrierPoint boltzmann = SolveNeutrality(doping, 300.0, WithStatistics(model, TStatistics::Boltzmann));
+    const TCarrierPoint fermiDirac = SolveNeutrality(doping, 300.0, WithStatistics(model, TStatistics::FermiDirac));
+    EXPECT_NEAR(fermiDirac.n / boltzmann.n, 0.94, 0.01);
+    // Each is neutral in its own statistics.
+    EXPECT_NEAR(fermiDirac.n / fermiDirac.N_Dplus, 1.0, 1e-12);
+    EXPECT_NEAR(boltzmann.n / boltzmann.N_Dplus, 1.0, 1e-12);
+}
+
+// The stated bracket stops at Ec: at 1e20 donors the stated solver returns
+// the band edge. Any other model lets the level into the band.
+TEST(ModelNeutrality, TheWideBracketLetsTheFermiLevelIntoTheBand) {
+    const TDopingInput heavy = MakeDopingInput(39.0, 1e20, 45.0, 1e10);
+    EXPECT_FALSE(SolveNeutrality(heavy, 300.0).converged);
+    for (TStopRule rule : {TStopRule::Standard, TStopRule::Precise}) {
+        TModel model;
+        model.stopRule = rule;
+        model.statistics = TStatistics::FermiDirac;
+        const TCarrierPoint point = SolveNeutrality(heavy, 300.0, model);
+        EXPECT_TRUE(point.converged);
+        EXPECT_GT(point.Ef, 1.12);
+        EXPECT_LT(point.Ef, 1.12 + kBracketMargin);
+        EXPECT_LE(std::fabs(Residual(point)), rule == TStopRule::Precise ? 1e20 * 1e-13 : 1e10);
+    }
+}
+
+TEST(ModelNeutrality, StandardStopRuleMeetsTheStatedToleranceAndKeepsIt) {
+    TModel model;
+    model.donorDegeneracy = 2.0;
+    for (double T = 10.0; T <= 1000.0; T += 10.0) {
+        SCOPED_TRACE(T);
+        const TCarrierPoint point = SolveNeutrality(kStartup, T, model);
+        EXPECT_TRUE(point.converged);
+        EXPECT_LE(std::fabs(Residual(point)), 1e10);
+        EXPECT_EQ(point.tolerance, 1e10);
+    }
+}
+
+TEST(ModelNeutrality, PreciseStopRuleBalancesEveryChargeToDoublePrecision) {
+    TModel model = Precise(TModel{});
+    for (const TDopingInput& doping : {kStartup, MakeDopingInput(39, 1e10, 45, 1e16),
+                                       MakeDopingInput(39, 1e15, 45, 1e15), MakeDopingInput(0, 1e17, 45, 1e10)}) {
+        for (double T = 10.0; T <= 1000.0; T += 10.0) {
+            SCOPED_TRACE(T);
+            const TCarrierPoint point = SolveNeutrality(doping, T, model);
+            ASSERT_TRUE(point.converged);
+            const double positive = point.p + point.N_Dplus;
+            const double negative = point.n + point.N_Aminus;
+            EXPECT_NEAR(positive / negative, 1.0, 1e-9);
+        }
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    TDopingInput doping;
+    TModel model;
+    TPointFailure failure;
+};
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class UnsolvablePoint : public ::testing::TestWithParam<FailureCase> {};
+
+// A point that has no answer says why and carries no numbers: never an
+// edge of the bracket that could pass for a result.
+TEST_P(UnsolvablePoint, SaysWhyAndCarriesNoNumbers) {
+    for (TStopRule rule : {TStopRule::Standard, TStopRule::Precise}) {
+        TModel model = GetParam().model;
+        model.stopRule = rule;
+        const TCarrierPoint point = SolveNeutrality(GetParam().doping, 300.0, model);
+        EXPECT_EQ(point.failure, GetParam().failure);
+        EXPECT_FALSE(point.converged);
+        EXPECT_EQ(point.T, 300.0);
+        EXPECT_TRUE(std::isnan(point.Ef));
+        EXPECT_TRUE(std::isnan(point.n));
+        EXPECT_TRUE(std::isnan(point.p));
+    }
+}
+
+TModel Degenerate() { return WithStatistics(TModel{}, TStatistics::FermiDirac); }
+TModel NotANumberGap() {
+    TModel model = Degenerate();
+    model.gap = NAN;
+    return model;
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelNeutrality, UnsolvablePoint,
+                         ::testing::Values(
+                             // Donors 2 eV up in the band give all 1e22 electrons away, and a
+                             // degenerate band holds only 8.6e20 cm^-3 below Ec + 1 eV at 300 K.
+                             FailureCase{"DonorsBeyondTheBracket", MakeDopingInput(-2000, 1e22, 45, 0), Degenerate(),
+                                         TPointFailure::NoSignChange},
+                             FailureCase{"AcceptorsBeyondTheBracket", MakeDopingInput(39, 0, -2000, 1e22), Degenerate(),
+                                         TPointFailure::NoSignChange},
+                             FailureCase{"NegativeDensity", MakeDopingInput(39, -1e16, 45, 0), Degenerate(),
+                                         TPointFailure::NotComputable},
+                             FailureCase{"DensityNotANumber", MakeDopingInput(39, 1e16, 45, NAN), Degenerate(),
+                                         TPointFailure::NotComputable},
+                             FailureCase{"GapNotANumber", kStartup, NotANumberGap(), TPointFailure::NotComputable}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Each option changes the points where its physics says it should, and
+// leaves them alone where its physics has nothing to act on.
+struct OptionCase {
+    const char* name;
+    std::function<void(TModel&)> set;
+    TDopingInput acts;           // a sample the option must change
+    TDopingInput idle;           // a sample it must leave as it was
+    double TCarrierPoint::*kept; // in the idle sample: the density that must stay
+    double idleTolerance;        // relative; 0 for bit for bit
+};
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+
+class EachOption : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(EachOption, ChangesWhatItShouldAndNothingElse) {
+    const OptionCase& c = GetParam();
+    // Compared on the same (precise) path, so only the option differs.
+    const TModel before = Precise(TModel{});
+    TModel after = before;
+    c.set(after);
+    for (double T : {100.0, 300.0}) {
+        SCOPED_TRACE(T);
+        const TCarrierPoint a0 = SolveNeutrality(c.acts, T, before);
+        const TCarrierPoint a1 = SolveNeutrality(c.acts, T, after);
+        EXPECT_GT(std::fabs(a1.n / a0.n - 1.0) + std::fabs(a1.p / a0.p - 1.0), 1e-3);
+
+        const TCarrierPoint i0 = SolveNeutrality(c.idle, T, before);
+        const TCarrierPoint i1 = SolveNeutrality(c.idle, T, after);
+        EXPECT_NEAR(i1.*c.kept / i0.*c.kept, 1.0, c.idleTolerance);
+        EXPECT_NEAR(i1.Ef, i0.Ef, c.idleTolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModelNeutrality, EachOption,
+    ::testing::Values(
+        OptionCase{"DonorDegeneracy", [](TModel& m) { m.donorDegeneracy = 2.0; }, MakeDopingInput(45, 1e17, 45, 0),
+                   MakeDopingInput(45, 0, 45, 1e16), &TCarrierPoint::n, 0.0},
+        OptionCase{"AcceptorDegeneracy", [](TModel& m) { m.acceptorDegeneracy = 4.0; },
+                   MakeDopingInput(45, 0, 45, 1e17), MakeDopingInput(45, 1e16, 45, 0), &TCarrierPoint::p, 0.0},
+        // The nondegenerate band: F½(η) = exp(η)(1 - exp(η)/2^1.5 + ...) with exp(η) ≈ 1e-5.
+        OptionCase{"FermiDirac", [](TModel& m) { m.statistics = TStatistics::FermiDirac; },
+                   MakeDopingInput(45, 1e19, 45, 0), MakeDopingInput(45, 1e13, 45, 0), &TCarrierPoint::n, 1e-5},
+        // The holes of a p-type sample and the Fermi level above them do
+        // not see the conduction band.
+        OptionCase{"ElectronMass", [](TModel& m) { m.electronMass = 1.08; }, MakeDopingInput(45, 1e17, 45, 0),
+                   MakeDopingInput(45, 0, 45, 1e16), &TCarrierPoint::p, 1e-9},
+        OptionCase{"Gap", [](TModel& m) { m.gap = 1.0; }, kUndoped, MakeDopingInput(45, 0, 45, 1e17), &TCarrierPoint::p,
+                   1e-9},
+        OptionCase{"HoleMass", [](TModel& m) { m.holeMass = 0.81; }, MakeDopingInput(45, 0, 45, 1e17),
+                   MakeDopingInput(45, 1e16, 45, 0), &TCarrierPoint::n, 1e-9}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ModelNeutrality, PreciseStopRuleFixesWhatTheStatedRuleLeavesRough) {
+    // Undoped at 300 K the stated tolerance passes at the first midpoint,
+    // 0.56 eV, where p/n is about 2.15; the precise rule finds n = p.
+    const TCarrierPoint rough = SolveNeutrality(kUndoped, 300.0);
+    EXPECT_EQ(rough.Ef, 0.56);
+    EXPECT_NEAR(rough.p / rough.n, 2.15, 0.01);
+    const TCarrierPoint precise = SolveNeutrality(kUndoped, 300.0, Precise(TModel{}));
+    EXPECT_NEAR(precise.p / precise.n, 1.0, 1e-12);
+}
+
+TEST(ModelNeutrality, VarshniMovesTheGapWithTemperatureOnly) {
+    // A preset with Varshni off keeps the gap it has at 300 K, so the two
+    // agree there exactly and nowhere else.
+    TModel on = Precise(PresetModel(TMaterial::Si));
+    TModel off = on;
+    off.varshni = false;
+    EXPECT_EQ(SolveNeutrality(kUndoped, 300.0, on).n, SolveNeutrality(kUndoped, 300.0, off).n);
+    EXPECT_GT(SolveNeutrality(kUndoped, 600.0, on).n, 2.0 * SolveNeutrality(kUndoped, 600.0, off).n);
+}
+
+TEST(ModelNeutrality, StatedModelIsTheStatedSolverBitForBit) {
+    TModel labelled;
+    labelled.material = TMaterial::Custom;
+    for (const TDopingInput& doping : {kStartup, kUndoped, MakeDopingInput(0, 1e17, 45, 1e10)}) {
+        for (double T = 10.0; T <= 1000.0; T += 10.0) {
+            const TCarrierPoint stated = SolveNeutrality(doping, T);
+            const TCarrierPoint viaModel = SolveNeutrality(doping, T, labelled);
+            EXPECT_EQ(std::memcmp(&stated.Ef, &viaModel.Ef, sizeof(double)), 0);
+            EXPECT_EQ(stated.n, viaModel.n);
+            EXPECT_EQ(stated.p, viaModel.p);
+            EXPECT_EQ(stated.passes, viaModel.passes);
+            EXPECT_EQ(stated.converged, viaModel.converged);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/ModelWords.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct WordsCase {
+    const char* name;
+    std::function<TModel()> model;
+    const char* words;
+};
+void PrintTo(const WordsCase& c, std::ostream* out) { *out << c.name; }
+
+TModel Changed(TModel model, const std::function<void(TModel&)>& change) {
+    change(model);
+    return model;
+}
+
+class ModelInWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(ModelInWords, NamesTheMaterialAndEveryChoiceThatIsNotTheStatedOne) {
+    EXPECT_EQ(DescribeModel(GetParam().model()), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModelWords, ModelInWords,
+    ::testing::Values(
+        WordsCase{"Stated", [] { return TModel{}; }, ""},
+        WordsCase{"CustomWithTheStatedValues",
+                  [] { return Changed({}, [](TModel& m) { m.material = TMaterial::Custom; }); }, ""},
+        WordsCase{"TheExample",
+                  [] {
+                      return Changed(PresetModel(TMaterial::Si), [](TModel& m) {
+                          m.statistics = TStatistics::FermiDirac;
+                          m.donorDegeneracy = 2;
+                          m.acceptorDegeneracy = 4;
+                          m.stopRule = TStopRule::Precise;
+                      });
+                  },
+                  "モデル: Si（Eg(T)）、フェルミ・ディラック、g_D = 2、g_A = 4、精密"},
+        WordsCase{"Ge", [] { return PresetModel(TMaterial::Ge); }, "モデル: Ge（Eg(T)）"},
+        WordsCase{"GaAsWithAConstantGap",
+                  [] { return Changed(PresetModel(TMaterial::GaAs), [](TModel& m) { m.varshni = false; }); },
+                  "モデル: GaAs（Eg 1.42248214285714 eV）"},
+        WordsCase{"StatedMaterialPrecise",
+                  [] { return Changed({}, [](TModel& m) { m.stopRule = TStopRule::Precise; }); },
+                  "モデル: 標準の物質、精密"},
+        WordsCase{"StatedMaterialHalfDegeneracy",
+                  [] { return Changed({}, [](TModel& m) { m.acceptorDegeneracy = 0.25; }); },
+                  "モデル: 標準の物質、g_A = 0.25"},
+        WordsCase{"CustomConstantGap",
+                  [] {
+                      return Changed({}, [](TModel& m) {
+                          m.material = TMaterial::Custom;
+                          m.gap = 1.2;
+                          m.electronMass = 0.3;
+                      });
+                  },
+                  "モデル: カスタム（Eg 1.2 eV、mₑ 0.3、mₕ 0.55）"},
+        WordsCase{
+            "CustomVarshni",
+            [] {
+                return Changed(PresetModel(TMaterial::Si), [](TModel& m) {
+                    m.material = TMaterial::Custom;
+                    m.statistics = TStatistics::FermiDirac;
+                });
+            },
+            "モデル: カスタム（Eg(0) 1.17 eV、α 0.000473 eV/K、β 636 K、mₑ 1.08、mₕ 0.81）、フェルミ・ディラック"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(ModelWords, WritesNumbersWithTheGivenSeparator) {
+    TModel model;
+    model.material = TMaterial::Custom;
+    model.gap = 1.5;
+    model.donorDegeneracy = 0.5;
+    EXPECT_EQ(DescribeModel(model, ','), "モデル: カスタム（Eg 1,5 eV、mₑ 0,33、mₕ 0,55）、g_D = 0,5");
+}
+
+} // namespace

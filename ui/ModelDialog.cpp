@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ModelDialog.h"
+
+#include "ui_ModelDialog.h"
+
+#include <QButtonGroup>
+#include <QSignalBlocker>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "carriers/TemperatureGrid.h"
+#include "platform/NumberText.h"
+#include "ui/Application.h"
+#include "ui/MessageDialogs.h"
+#include "ui/SystemLocale.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString NumberText(double value) { return Text(FormatGeneralNumber(value, SystemDecimalSeparator())); }
+
+// "説明（単位: eV）": what a field holds and in which unit.
+QString ToolTip(TModelField field) {
+    const TModelFieldRule& rule = RuleOf(field);
+    QString tip = Text(rule.meaning);
+    tip += *rule.unit ? QStringLiteral("（単位: %1）").arg(Text(rule.unit)) : QStringLiteral("（単位なし）");
+    return tip;
+}
+
+// Shows a value from its first digit: a long one would otherwise be
+// scrolled to its end.
+void Show(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+} // namespace
+
+ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ModelDialog>()) {
+    ui->setupUi(this);
+    setWindowIcon(KelvaraWindowIcon());
+
+    // The labels come from the shared field rules, as the messages do.
+    const std::array<QLabel*, kAllModelFields.size()> labels{
+        ui->GapLabel,          ui->Gap0Label,     ui->AlphaLabel,           ui->BetaLabel,
+        ui->ElectronMassLabel, ui->HoleMassLabel, ui->DonorDegeneracyLabel, ui->AcceptorDegeneracyLabel};
+    for (TModelField f : kAllModelFields) {
+        QLabel* label = labels[static_cast<std::size_t>(f)];
+        label->setText(Text(RuleOf(f).name));
+        label->setToolTip(ToolTip(f));
+        label->setBuddy(field(f));
+        field(f)->setToolTip(ToolTip(f));
+    }
+    ui->VarshniCheck->setToolTip(QStringLiteral("オン: バンドギャップが温度とともに Varshni の式で変わる。"
+                                                "オフ: 温度によらず一定の Eg"));
+    ui->StandardStopRule->setToolTip(QStringLiteral("電荷の釣り合いの残差が 1e10 cm⁻³ 以下になったら止める"));
+    ui->PreciseStopRule->setToolTip(
+        QStringLiteral("フェルミ準位が倍精度の数で数桁の幅に決まるまで解く。ドープしていない試料も正しく解ける"));
+    ui->BoltzmannStatistics->setToolTip(QStringLiteral("n = Nc·exp(η)、η = (E_F − Ec)/kT"));
+    ui->FermiDiracStatistics->setToolTip(QStringLiteral("n = Nc·F₁/₂(η)。バンドが縮退する高濃度の試料で意味がある"));
+
+    // One choice per group. The material's buttons are also how the
+    // dialog learns that the user picked another one.
+    auto* materials = new QButtonGroup(this);
+    materials->addButton(ui->StandardMaterial);
+    materials->addButton(ui->SiMaterial);
+    materials->addButton(ui->GeMaterial);
+    materials->addButton(ui->GaAsMaterial);
+    materials->addButton(ui->CustomMaterial);
+    connect(materials, &QButtonGroup::buttonClicked, this, [this] { showMaterial(chosenMaterial()); });
+    connect(ui->VarshniCheck, &QCheckBox::toggled, this, [this](bool on) {
+        // A preset without Varshni keeps the gap its set gives at 300 K.
+        const TMaterial material = chosenMaterial();
+        if (material != TMaterial::Custom && material != TMaterial::Standard) {
+            TModel preset = PresetModel(material);
+            preset.varshni = on;
+            showValues(preset);
+        }
+        updateEnabled();
+    });
+    connect(ui->OKButton, &QPushButton::clicked, this, &ModelDialog::accept);
+    connect(ui->ResetButton, &QPushButton::clicked, this, &ModelDialog::resetToStated);
+
+    setModel(TModel{});
+}
+
+ModelDialog::~ModelDialog() = default;
+
+QLineEdit* ModelDialog::field(TModelField field) const {
+    switch (field) {
+    case TModelField::Gap: return ui->GapEdit;
+    case TModelField::Gap0: return ui->Gap0Edit;
+    case TModelField::Alpha: return ui->AlphaEdit;
+    case TModelField::Beta: return ui->BetaEdit;
+    case TModelField::ElectronMass: return ui->ElectronMassEdit;
+    case TModelField::HoleMass: return ui->HoleMassEdit;
+    case TModelField::DonorDegeneracy: return ui->DonorDegeneracyEdit;
+    case TModelField::AcceptorDegeneracy: return ui->AcceptorDegeneracyEdit;
+    }
+    return nullptr;
+}
+
+void ModelDialog::setModel(const TModel& model) {
+    model_ = model;
+    switch (model.material) {
+    case TMaterial::Standard: ui->StandardMaterial->setChecked(true); break;
+    case TMaterial::Si: ui->SiMaterial->setChecked(true); break;
+    case TMaterial::Ge: ui->GeMaterial->setChecked(true); break;
+    case TMaterial::GaAs: ui->GaAsMaterial->setChecked(true); break;
+    case TMaterial::Custom: ui->CustomMaterial->setChecked(true); break;
+    }
+    {
+        const QSignalBlocker quiet(ui->VarshniCheck);
+        ui->VarshniCheck->setChecked(model.varshni);
+    }
+    showValues(model);
+    Show(field(TModelField::DonorDegeneracy), NumberText(model.donorDegeneracy));
+    Show(field(TModelField::AcceptorDegeneracy), NumberText(model.acceptorDegeneracy));
+    (model.statistics == TStatistics::FermiDirac ? ui->FermiDiracStatistics : ui->BoltzmannStatistics)
+        ->setChecked(true);
+    (model.stopRule == TStopRule::Precise ? ui->PreciseStopRule : ui->StandardStopRule)->setChecked(true);
+    updateEnabled();
+}
+
+void ModelDialog::resetToStated() {
+    const TModel accepted = model_;
+    setModel(TModel{});
+    model_ = accepted; // only 「OK」 hands the stated model back
+}
+
+TMaterial ModelDialog::chosenMaterial() const {
+    if (ui->SiMaterial->isChecked())
+        return TMaterial::Si;
+    if (ui->GeMaterial->isChecked())
+        return TMaterial::Ge;
+    if (ui->GaAsMaterial->isChecked())
+        return TMaterial::GaAs;
+    if (ui->CustomMaterial->isChecked())
+        return TMaterial::Custom;
+    return TMaterial::Standard;
+}
+
+void ModelDialog::showMaterial(TMaterial material) {
+    // カスタム starts from whatever is shown; the others show their own set.
+    if (material != TMaterial::Custom) {
+        const TModel preset = PresetModel(material);
+        const QSignalBlocker quiet(ui->VarshniCheck);
+        ui->VarshniCheck->setChecked(preset.varshni);
+        showValues(preset);
+    }
+    updateEnabled();
+}
+
+void ModelDialog::showValues(const TModel& model) {
+    Show(field(TModelField::Gap), NumberText(model.gap));
+    // The stated material has no Varshni set: its fields stay empty.
+    const bool hasVarshni = model.varshni || model.material != TMaterial::Standard;
+    for (TModelField f : {TModelField::Gap0, TModelField::Alpha, TModelField::Beta}) {
+        Show(field(f), hasVarshni ? NumberText(model.*RuleOf(f).member) : QString());
+    }
+    Show(field(TModelField::ElectronMass), NumberText(model.electronMass));
+    Show(field(TModelField::HoleMass), NumberText(model.holeMass));
+}
+
+void ModelDialog::updateEnabled() {
+    const TMaterial material = chosenMaterial();
+    const bool custom = material == TMaterial::Custom;
+    const bool varshni = ui->VarshniCheck->isChecked();
+    ui->VarshniCheck->setEnabled(material != TMaterial::Standard);
+    // A preset's values are shown but are its own: only カスタム edits them.
+    field(TModelField::Gap)->setEnabled(custom && !varshni);
+    for (TModelField f : {TModelField::Gap0, TModelField::Alpha, TModelField::Beta})
+        field(f)->setEnabled(custom && varshni);
+    field(TModelField::ElectronMass)->setEnabled(custom);
+    field(TModelField::HoleMass)->setEnabled(custom);
+}
+
+std::optional<TModel> ModelDialog::readControls() {
+    const char separator = SystemDecimalSeparator();
+    const TMaterial material = chosenMaterial();
+    TModel model = PresetModel(material);
+    model.varshni = material != TMaterial::Standard && ui->VarshniCheck->isChecked();
+
+    std::vector<TModelField> read{TModelField::DonorDegeneracy, TModelField::AcceptorDegeneracy};
+    if (material == TMaterial::Custom) {
+        read = {TModelField::ElectronMass, TModelField::HoleMass, TModelField::DonorDegeneracy,
+                TModelField::AcceptorDegeneracy};
+        const std::vector<TModelField> gap = model.varshni
+                                                 ? std::vector{TModelField::Gap0, TModelField::Alpha, TModelField::Beta}
+                                                 : std::vector{TModelField::Gap};
+        read.insert(read.begin(), gap.begin(), gap.end());
+    }
+    for (TModelField f : read) {
+        QLineEdit* edit = field(f);
+        // A NUL would end the message's C string: it is shown as "\0".
+        QString shown = edit->text();
+        shown.replace(QChar(0), QStringLiteral("\\0"));
+        const TFieldReading reading = ReadModelField(f, edit->text().toStdString(), separator, shown.toStdString());
+        if (!reading.value) {
+            ShowMessageBox(QMessageBox::Critical, this, Text(FieldTitle(f) + ": " + reading.problem));
+            edit->setFocus();
+            edit->selectAll();
+            return std::nullopt;
+        }
+        model.*RuleOf(f).member = *reading.value;
+    }
+    if (!model.varshni && material != TMaterial::Custom)
+        model.gap = PresetModel(material).gap;
+    model.statistics = ui->FermiDiracStatistics->isChecked() ? TStatistics::FermiDirac : TStatistics::Boltzmann;
+    model.stopRule = ui->PreciseStopRule->isChecked() ? TStopRule::Precise : TStopRule::Standard;
+
+    if (const std::string problem = ModelProblem(model, kSweepLastT); !problem.empty()) {
+        ShowMessageBox(QMessageBox::Critical, this, Text(problem));
+        field(TModelField::Alpha)->setFocus();
+        return std::nullopt;
+    }
+    return model;
+}
+
+void ModelDialog::accept() {
+    if (const std::optional<TModel> model = readControls()) {
+        model_ = *model;
+        QDialog::accept();
+    }
+}

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+#include "carriers/Model.h"
+#include "report/ModelFields.h"
+
+namespace Ui {
+class ModelDialog;
+}
+class QLineEdit;
+
+// 「設定」→「詳細設定…」: the material, the statistics, the degeneracy
+// factors and the stop rule the next 「実 行」 solves with. Modal; it shows
+// the model it is given and hands back the one the user accepted. A bad
+// value keeps it open with a message naming the field, and changes
+// nothing. It writes no settings anywhere: the window keeps the model for
+// the session.
+class ModelDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ModelDialog(QWidget* parent = nullptr);
+    ~ModelDialog() override;
+
+    // Shows model in every control.
+    void setModel(const TModel& model);
+    // The model last accepted with 「OK」 (the one given to setModel until then).
+    const TModel& model() const { return model_; }
+
+    QLineEdit* field(TModelField field) const;
+    Ui::ModelDialog& controls() const { return *ui; }
+
+public slots:
+    // 「OK」: reads every control; closes only when all are good.
+    void accept() override;
+    // 「標準に戻す」: the stated model in every control (the dialog stays open).
+    void resetToStated();
+
+private:
+    void showMaterial(TMaterial material);
+    void showValues(const TModel& model);
+    void updateEnabled();
+    TMaterial chosenMaterial() const;
+    // The model the controls describe; empty (after telling the user)
+    // when a field is bad.
+    std::optional<TModel> readControls();
+
+    std::unique_ptr<Ui::ModelDialog> ui;
+    TModel model_;
+};
