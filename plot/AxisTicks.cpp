@@ -3,7 +3,9 @@
 
 #include "plot/AxisTicks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "plot/AxisRanges.h"
 #include "plot/ChartLabels.h"
@@ -37,4 +39,40 @@ TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator
         }
     }
     return ticks;
+}
+
+TTemperatureTicks TemperatureAxisTicks(double xLow, double xHigh) {
+    std::vector<int> byX(std::size(kMarkedTemperatures));
+    for (std::size_t i = 0; i < byX.size(); ++i)
+        byX[i] = static_cast<int>(i);
+    // Ascending x is descending temperature.
+    std::sort(byX.begin(), byX.end(), [](int a, int b) { return kMarkedTemperatures[a] > kMarkedTemperatures[b]; });
+    TTemperatureTicks marked;
+    for (int rank : byX) {
+        const double T = kMarkedTemperatures[rank];
+        const double x = 1000.0 / T;
+        if (x >= xLow && x <= xHigh) {
+            marked.ticks.positions.push_back(x);
+            marked.ticks.labels.push_back(std::to_string(static_cast<int>(T)));
+            marked.rank.push_back(rank);
+        }
+    }
+    return marked;
+}
+
+std::vector<bool> LabelsKeptApart(const std::vector<double>& centres, const std::vector<double>& widths,
+                                  const std::vector<int>& rank, double gap) {
+    std::vector<std::size_t> order(centres.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&rank](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
+    std::vector<bool> kept(centres.size(), false);
+    for (std::size_t i : order) {
+        bool clear = true;
+        for (std::size_t j = 0; clear && j < centres.size(); ++j)
+            if (kept[j])
+                clear = std::fabs(centres[i] - centres[j]) >= (widths[i] + widths[j]) / 2 + gap;
+        kept[i] = clear;
+    }
+    return kept;
 }

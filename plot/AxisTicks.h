@@ -22,3 +22,22 @@ TAxisTicks LinearAxisTicks(double low, double high, double step, char decimalSep
 // their 1-2-5 (or whole) mantissas when zoomed in; where even those give
 // fewer than two ticks, the values themselves labelled like a linear axis.
 TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator);
+
+// The temperatures an axis in kelvin marks, as the books draw it, most
+// important first: the decades, then the rest.
+inline constexpr double kMarkedTemperatures[] = {10, 100, 1000, 50, 20, 500, 200, 300};
+
+// The marked temperatures whose places x = 1000/T lie within [xLow, xHigh],
+// in ascending x, labelled with the whole number of kelvin ("1000"), each
+// with its rank in kMarkedTemperatures.
+struct TTemperatureTicks {
+    TAxisTicks ticks;
+    std::vector<int> rank;
+};
+TTemperatureTicks TemperatureAxisTicks(double xLow, double xHigh);
+
+// Which labels to keep so that none touches another: centres and widths in
+// pixels, rank the order of importance (lower first). Each label in turn of
+// rank is kept when it stays gap pixels clear of every label kept before.
+std::vector<bool> LabelsKeptApart(const std::vector<double>& centres, const std::vector<double>& widths,
+                                  const std::vector<int>& rank, double gap);

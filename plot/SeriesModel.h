@@ -3,16 +3,21 @@
 
 #pragma once
 
-// Everything a chart series has been given since it was last cleared.
-// Points are kept in ascending x, and a point whose x equals existing ones
-// goes after them. Zero, negative and non-finite values stay here even where
-// a view cannot draw them; the view decides what it shows. Points leave only
-// through Clear(), the user's explicit command to empty the charts.
+// Everything a chart series has been given since it was last cleared, run
+// by run. Each 「実 行」 and each loaded file is a run of its own: its own
+// line, its points in order of temperature (ascending x). Taken together
+// the runs are the chart's whole series, kept in ascending x, a point whose
+// x equals existing ones after them. Zero, negative and non-finite values
+// stay here even where a view cannot draw them; the view decides what it
+// shows. Points leave only through Clear(), the user's explicit command to
+// empty the charts, and RemoveLastRun(), the command to take back the
+// newest run.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <vector>
 
 struct TChartPoint {
@@ -48,22 +53,77 @@ void MergeAppended(std::vector<T>& sorted, std::vector<T>& batch, XOf xOf) {
 
 class TSeriesModel {
 public:
-    void Append(double x, double y) { pending_.push_back({x, y}); }
+    // The points appended from here on form a new run. A run that was
+    // started but never given a point still counts: a file of nothing
+    // drawable is a line all the same, if an empty one.
+    void StartRun() {
+        SettleNewest();
+        runs_.emplace_back();
+        mergedCurrent_ = false;
+    }
+    // To the newest run; the first point of a model without runs starts one.
+    void Append(double x, double y) {
+        if (runs_.empty())
+            runs_.emplace_back();
+        pending_.push_back({x, y});
+        ++count_;
+        mergedCurrent_ = false;
+    }
+    // Takes back the newest run, whole; nothing when there is none.
+    void RemoveLastRun() {
+        if (runs_.empty())
+            return;
+        SettleNewest();
+        count_ -= runs_.back().size();
+        runs_.pop_back();
+        mergedCurrent_ = false;
+    }
     void Clear() {
-        points_.clear();
+        runs_.clear();
         pending_.clear();
+        merged_.clear();
+        count_ = 0;
+        mergedCurrent_ = true;
     }
 
-    // Appended points take their places here, all of a run at once.
-    const std::vector<TChartPoint>& Points() const {
-        MergeAppended(points_, pending_, [](const TChartPoint& p) { return p.x; });
-        return points_;
+    std::size_t RunCount() const { return runs_.size(); }
+    // Run r (0 the oldest), in ascending x.
+    std::span<const TChartPoint> Run(std::size_t r) const {
+        SettleNewest();
+        return runs_[r];
     }
-    std::size_t Count() const { return points_.size() + pending_.size(); }
+
+    // Every point of every run in series order: ascending x, and of equal
+    // x the earlier run's first. Built when asked for (the charts draw run
+    // by run and never ask), and kept until the points change.
+    const std::vector<TChartPoint>& Points() const {
+        if (!mergedCurrent_) {
+            SettleNewest();
+            merged_.clear();
+            merged_.reserve(count_);
+            for (const std::vector<TChartPoint>& run : runs_)
+                merged_.insert(merged_.end(), run.begin(), run.end());
+            // Stable: of equal x, the earlier run's points stay first.
+            std::stable_sort(merged_.begin(), merged_.end(),
+                             [](const TChartPoint& a, const TChartPoint& b) { return XBefore(a.x, b.x); });
+            mergedCurrent_ = true;
+        }
+        return merged_;
+    }
+    std::size_t Count() const { return count_; }
 
 private:
-    // The merge is deferred to the next read, which leaves the model's
-    // contents as they were: both are mutable for that alone.
-    mutable std::vector<TChartPoint> points_;
+    // Appended points take their places in the newest run, all at once.
+    void SettleNewest() const {
+        if (!pending_.empty())
+            MergeAppended(runs_.back(), pending_, [](const TChartPoint& p) { return p.x; });
+    }
+
+    // The sorting and the merge are deferred to the next read, which leaves
+    // the model's contents as they were: mutable for that alone.
+    mutable std::vector<std::vector<TChartPoint>> runs_;
     mutable std::vector<TChartPoint> pending_;
+    mutable std::vector<TChartPoint> merged_;
+    mutable bool mergedCurrent_ = true;
+    std::size_t count_ = 0;
 };

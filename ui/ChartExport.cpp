@@ -48,7 +48,12 @@ void PaintView(TLineChart& chart, QPainter& painter, double scale) {
     if (noted)
         SetTitleNow(*chart.Chart(), TitleWithNote(title, chart.PictureNote()));
     chart.SetPixelScale(scale);
-    chart.View()->render(&painter);
+    // The whole view into a rectangle of the view's own size: left to
+    // itself, render() fills the device's rectangle in device pixels, which
+    // on a picture of scale device pixels per pixel is scale times too
+    // large, and only the top-left part of the chart would be in it.
+    QChartView* view = chart.View();
+    view->render(&painter, QRectF(QPointF(0, 0), QSizeF(view->size())), view->viewport()->rect());
     chart.SetPixelScale(1.0);
     if (noted)
         SetTitleNow(*chart.Chart(), title);
@@ -88,6 +93,8 @@ bool WriteChartImage(TLineChart& chart, const QString& path, TImageFormat format
         QPainter painter;
         made = painter.begin(&svg);
         if (made) {
+            // The ground around the chart, as the screen and a PNG have it.
+            painter.fillRect(QRect(QPoint(0, 0), size), chart.View()->palette().window());
             painter.setRenderHints(chart.View()->renderHints());
             PaintView(chart, painter, scale); // a vector picture, zoomed in later, wants the finer line
             made = painter.end();

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The intrinsic level Ei(T): where the Fermi level of the pure material
+// lies, so that n = p. Measured, like every energy here, up from the
+// valence band.
+
+#include "carriers/Model.h"
+
+// T > 0, in eV. Boltzmann statistics give the closed form
+// Ei = Eg(T)/2 + (kT/2)·ln(Nv/Nc); under Fermi–Dirac statistics n = p is
+// solved for, by bisection, and where F½ cannot be computed the closed
+// form stands.
+double IntrinsicLevel(const TModel& model, double T);

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/RunWords.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "carriers/IntrinsicLevel.h"
+#include "carriers/Material.h"
+#include "report/ModelWords.h"
+
+std::string ShortNumber(double value, char decimalSeparator) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    std::string text(buffer, result.ptr); // "39", "1e+16", "2.5e-05", "inf"
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos)
+        text = text.substr(0, e + 1) + std::to_string(std::atoi(text.c_str() + e + 1));
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
+std::string RunLabel(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model, char decimalSeparator) {
+    const auto number = [decimalSeparator](double value) { return ShortNumber(value, decimalSeparator); };
+    std::string label =
+        "E_D " + number(E_D1) + " meV・N_D " + number(N_D1) + " ／ E_A " + number(E_A1) + " meV・N_A " + number(N_A1);
+    const std::string words = DescribeModel(model, decimalSeparator);
+    if (!words.empty())
+        label += " ／ " + words;
+    return label;
+}
+
+std::vector<TLevelCurve> BandLevels(double E_D1, double E_A1, const TModel& model,
+                                    const std::vector<double>& temperatures) {
+    std::vector<TLevelCurve> curves{{"E", "c", false, {}},
+                                    {"E", "v", false, {}},
+                                    {"E", "D", false, {}},
+                                    {"E", "A", false, {}},
+                                    {"E", "i", true, {}}};
+    for (double T : temperatures) {
+        const double x = 1000.0 / T;
+        const double Ec = GapAt(model, T);
+        const double levels[] = {Ec, material::Ev, Ec - E_D1 * material::meV, material::Ev + E_A1 * material::meV,
+                                 IntrinsicLevel(model, T)};
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            curves[i].points.emplace_back(x, levels[i]);
+    }
+    for (TLevelCurve& curve : curves)
+        std::sort(curve.points.begin(), curve.points.end());
+    return curves;
+}

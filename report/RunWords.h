@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a run is called and what the Fermi-level chart marks beside it: the
+// name its line goes by in the charts' legends and hover tips, and the
+// band edges, impurity levels and intrinsic level of its inputs.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "carriers/Model.h"
+
+// A run by its four inputs, UTF-8: 「E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A
+// 1e10」, each number in six significant digits at most, with
+// decimalSeparator and a plain exponent ("1e16", "2.5e-3"). A model other
+// than the stated one follows in DescribeModel's words after a further 「／」.
+std::string RunLabel(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model = {},
+                     char decimalSeparator = '.');
+
+// A number as a run's name writes it: "39", "1e16", "0.5".
+std::string ShortNumber(double value, char decimalSeparator = '.');
+
+// One landmark of the Fermi-level chart: an energy E(T) drawn against
+// x = 1000/T, named symbol with a subscript ("E" and "c" for Ec).
+struct TLevelCurve {
+    std::string symbol = "E";
+    std::string subscript;
+    bool dotted = false;                           // the intrinsic level; the others are dashed
+    std::vector<std::pair<double, double>> points; // (x, E [eV]), in ascending x
+};
+
+// The landmarks of a run at its temperatures [K], energies measured up from
+// the valence band like its Fermi level: Ec (the gap, following Eg(T) where
+// the model says so), Ev, E_D = Ec - E_D1, E_A = Ev + E_A1 (dashed), and
+// Ei(T) (dotted), in that order.
+std::vector<TLevelCurve> BandLevels(double E_D1, double E_A1, const TModel& model,
+                                    const std::vector<double>& temperatures);

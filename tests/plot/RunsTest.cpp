@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Runs as plain data: each run its own line, how it looks, which the legend
+// names and where the legend's entries go; the temperature axis's marks.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "plot/AxisTicks.h"
+#include "plot/RunStyle.h"
+#include "plot/SeriesModel.h"
+
+namespace {
+
+std::vector<TChartPoint> RunOf(const TSeriesModel& model, std::size_t run) {
+    const auto points = model.Run(run);
+    return {points.begin(), points.end()};
+}
+
+// A sweep appends 10 K first, so x descends; a run keeps ascending x.
+void AppendSweep(TSeriesModel& model, double value) {
+    for (double T = 10; T <= 1000; T += 10)
+        model.Append(1000.0 / T, value);
+}
+
+TEST(SeriesModelRuns, EachRunIsItsOwnLineInTemperatureOrderAndTogetherTheyAreTheSeries) {
+    TSeriesModel model;
+    model.StartRun();
+    model.Append(100, 1);
+    model.Append(50, 2);
+    model.Append(1, 3);
+    model.StartRun();
+    model.Append(50, 4);
+    model.Append(100, 5);
+    model.Append(2, 6);
+
+    ASSERT_EQ(model.RunCount(), 2u);
+    EXPECT_EQ(RunOf(model, 0), (std::vector<TChartPoint>{{1, 3}, {50, 2}, {100, 1}}));
+    EXPECT_EQ(RunOf(model, 1), (std::vector<TChartPoint>{{2, 6}, {50, 4}, {100, 5}}));
+    // The whole series: ascending x, of equal x the earlier run's first.
+    EXPECT_EQ(model.Points(), (std::vector<TChartPoint>{{1, 3}, {2, 6}, {50, 2}, {50, 4}, {100, 1}, {100, 5}}));
+    EXPECT_EQ(model.Count(), 6u);
+}
+
+TEST(SeriesModelRuns, TwoSweepsAreTwoLinesThatNeverJoin) {
+    TSeriesModel model;
+    for (double value : {1.0, 2.0}) {
+        model.StartRun();
+        AppendSweep(model, value);
+    }
+    ASSERT_EQ(model.RunCount(), 2u);
+    for (std::size_t run = 0; run < 2; ++run) {
+        const std::vector<TChartPoint> line = RunOf(model, run);
+        ASSERT_EQ(line.size(), 100u);
+        EXPECT_EQ(line.front().x, 1.0);
+        EXPECT_EQ(line.back().x, 100.0);
+        for (std::size_t i = 0; i < line.size(); ++i)
+            EXPECT_EQ(line[i].y, static_cast<double>(run + 1)) << i;
+    }
+}
+
+TEST(SeriesModelRuns, PointsWithoutAStartedRunAndEmptyRunsAreRunsToo) {
+    TSeriesModel model;
+    model.Append(2, 1); // the first point starts a run
+    model.Append(1, 2);
+    EXPECT_EQ(model.RunCount(), 1u);
+    model.StartRun(); // a file of nothing drawable is still a line
+    EXPECT_EQ(model.RunCount(), 2u);
+    EXPECT_TRUE(model.Run(1).empty());
+    EXPECT_EQ(model.Points(), (std::vector<TChartPoint>{{1, 2}, {2, 1}}));
+}
+
+TEST(SeriesModelRuns, RemovingTheLastRunTakesBackExactlyItsPoints) {
+    TSeriesModel model;
+    model.StartRun();
+    AppendSweep(model, 1.0);
+    const std::vector<TChartPoint> before = model.Points();
+    model.StartRun();
+    AppendSweep(model, 2.0); // not yet read: still waiting to be sorted
+    model.RemoveLastRun();
+    EXPECT_EQ(model.RunCount(), 1u);
+    EXPECT_EQ(model.Count(), 100u);
+    EXPECT_EQ(model.Points(), before);
+    model.RemoveLastRun();
+    model.RemoveLastRun(); // nothing left: nothing happens
+    EXPECT_EQ(model.RunCount(), 0u);
+    EXPECT_EQ(model.Count(), 0u);
+    EXPECT_TRUE(model.Points().empty());
+}
+
+TEST(SeriesModelRuns, NanXGoesToTheEndOfItsRun) {
+    TSeriesModel model;
+    model.StartRun();
+    model.Append(NAN, 1);
+    model.Append(3, 2);
+    model.Append(1, 3);
+    const std::vector<TChartPoint> line = RunOf(model, 0);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[0], (TChartPoint{1, 3}));
+    EXPECT_EQ(line[1], (TChartPoint{3, 2}));
+    EXPECT_TRUE(std::isnan(line[2].x));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunStyle, OneRunIsTheRedLineAndLaterRunsTakeThePaletteInTurn) {
+    EXPECT_EQ(RunStyle(0, 1), (TRunStyle{{255, 0, 0}, 1.0, true}));
+    EXPECT_EQ(RunStyle(1, 2).colour, (TRgb{0, 114, 178}));
+    EXPECT_EQ(RunStyle(2, 3).colour, (TRgb{230, 159, 0}));
+    EXPECT_EQ(RunStyle(8, 9).colour, (TRgb{240, 228, 66}));
+    EXPECT_EQ(RunStyle(9, 10).colour, (TRgb{0, 114, 178})); // round again
+}
+
+TEST(RunStyle, ARunKeepsItsColourAsRunsComeAfterIt) {
+    for (std::size_t run = 0; run < 20; ++run)
+        for (std::size_t count = run + 1; count < run + kNamedRuns; ++count)
+            EXPECT_EQ(RunStyle(run, count).colour, RunStyle(run, run + 1).colour) << run << " of " << count;
+}
+
+TEST(RunStyle, TheNamedRunsAlwaysHaveColoursOfTheirOwn) {
+    for (std::size_t count : {2u, 3u, 8u, 9u, 10u, 17u, 1000u}) {
+        std::set<std::tuple<int, int, int>> colours;
+        std::size_t named = 0;
+        for (std::size_t run = 0; run < count; ++run) {
+            const TRunStyle style = RunStyle(run, count);
+            if (!style.named)
+                continue;
+            ++named;
+            colours.insert({style.colour.red, style.colour.green, style.colour.blue});
+        }
+        EXPECT_EQ(named, std::min<std::size_t>(count, kNamedRuns)) << count;
+        EXPECT_EQ(colours.size(), named) << count;
+    }
+}
+
+TEST(RunStyle, PastEightRunsTheOlderOnesAreThinAndPale) {
+    const TRunStyle older = RunStyle(0, 9);
+    EXPECT_FALSE(older.named);
+    EXPECT_LT(older.width, RunStyle(1, 9).width);
+    EXPECT_EQ(older.colour, (TRgb{255, 179, 179})); // red taken 70 % towards white
+    EXPECT_EQ(RunStyle(1, 9), (TRunStyle{{0, 114, 178}, 1.0, true}));
+    EXPECT_FALSE(RunStyle(991, 1000).named);
+    EXPECT_TRUE(RunStyle(992, 1000).named);
+    const TRunStyle pale = RunStyle(1, 1000);
+    EXPECT_EQ(pale.colour, (TRgb{179, 213, 232})); // blue, pale
+}
+
+TEST(LegendChoice, NoneForOneLineThenTheNewestEightAndTheRestSummedUp) {
+    EXPECT_FALSE(ChooseLegend(0).Shown());
+    EXPECT_FALSE(ChooseLegend(1).Shown());
+    EXPECT_EQ(ChooseLegend(2), (TLegendChoice{{0, 1}, 0}));
+    EXPECT_EQ(ChooseLegend(8), (TLegendChoice{{0, 1, 2, 3, 4, 5, 6, 7}, 0}));
+    EXPECT_EQ(ChooseLegend(9), (TLegendChoice{{1, 2, 3, 4, 5, 6, 7, 8}, 1}));
+    EXPECT_EQ(ChooseLegend(1000), (TLegendChoice{{992, 993, 994, 995, 996, 997, 998, 999}, 992}));
+    EXPECT_EQ(OtherRunsLabel(992), "ほか 992 件");
+}
+
+struct LegendLayoutCase {
+    const char* name;
+    std::vector<double> widths;
+    double available;
+    std::size_t columns, rows;
+    double width;
+};
+
+void PrintTo(const LegendLayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class LegendLayouts : public ::testing::TestWithParam<LegendLayoutCase> {};
+
+TEST_P(LegendLayouts, FillRowsInEqualColumnsWithinTheWidth) {
+    const LegendLayoutCase& c = GetParam();
+    const double rowHeight = 15, gap = 10;
+    const TLegendLayout layout = LayOutLegend(c.widths, c.available, rowHeight, gap);
+    EXPECT_EQ(layout.columns, c.columns);
+    EXPECT_EQ(layout.rows, c.rows);
+    EXPECT_DOUBLE_EQ(layout.width, c.width);
+    EXPECT_DOUBLE_EQ(layout.height, static_cast<double>(c.rows) * rowHeight);
+    ASSERT_EQ(layout.places.size(), c.widths.size());
+    for (std::size_t i = 0; i < c.widths.size(); ++i) {
+        const auto& place = layout.places[i];
+        EXPECT_DOUBLE_EQ(place.y, static_cast<double>(i / c.columns) * rowHeight) << i;
+        EXPECT_LE(place.x + place.width, std::max(c.available, 0.0) + 1e-9) << i; // never past the width
+        if (i % c.columns != 0)
+            EXPECT_GE(place.x, layout.places[i - 1].x + layout.places[i - 1].width + gap) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunStyle, LegendLayouts,
+    ::testing::Values(LegendLayoutCase{"TwoShortEntriesSideBySide", {100, 80}, 400, 2, 1, 210},
+                      LegendLayoutCase{"TwoWideEntriesOneAboveTheOther", {250, 240}, 400, 1, 2, 250},
+                      LegendLayoutCase{
+                          "NineEntriesInTwoColumns", {200, 190, 210, 200, 200, 200, 200, 200, 60}, 430, 2, 5, 430},
+                      LegendLayoutCase{"ExactlyThreeColumnsFit", {100, 100, 100, 100}, 320, 3, 2, 320},
+                      LegendLayoutCase{"AnEntryWiderThanEverythingIsCut", {900, 50}, 300, 1, 2, 300},
+                      LegendLayoutCase{"NoRoomStillOneColumn", {40, 40}, 0, 1, 2, 0}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(LegendLayout, NoEntriesTakeNoRoom) {
+    const TLegendLayout layout = LayOutLegend({}, 300, 15, 10);
+    EXPECT_EQ(layout.rows, 0u);
+    EXPECT_EQ(layout.height, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TemperatureAxis, MarksTheBooksTemperaturesAtTheirPlacesWithinTheView) {
+    const TTemperatureTicks all = TemperatureAxisTicks(0, 100);
+    EXPECT_EQ(all.ticks.labels, (std::vector<std::string>{"1000", "500", "300", "200", "100", "50", "20", "10"}));
+    ASSERT_EQ(all.ticks.positions.size(), 8u);
+    const double places[] = {1, 2, 1000.0 / 300, 5, 10, 20, 50, 100};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(all.ticks.positions[i], places[i]) << i;
+    EXPECT_EQ(all.rank, (std::vector<int>{2, 5, 7, 6, 1, 3, 4, 0}));
+
+    const TTemperatureTicks zoomed = TemperatureAxisTicks(4, 30); // 250 K down to 33 K
+    EXPECT_EQ(zoomed.ticks.labels, (std::vector<std::string>{"200", "100", "50"}));
+    EXPECT_TRUE(TemperatureAxisTicks(60, 90).ticks.labels.empty());
+}
+
+TEST(TemperatureAxis, CrowdedLabelsGiveWayToTheMoreImportantOnes) {
+    // The whole 0 … 100 over 380 pixels: 1000, 500, 300 and 200 K lie
+    // within 20 pixels of each other at the left.
+    const TTemperatureTicks all = TemperatureAxisTicks(0, 100);
+    std::vector<double> centres, widths;
+    for (std::size_t i = 0; i < all.ticks.positions.size(); ++i) {
+        centres.push_back(all.ticks.positions[i] * 3.8);
+        widths.push_back(6.0 * static_cast<double>(all.ticks.labels[i].size()));
+    }
+    const std::vector<bool> kept = LabelsKeptApart(centres, widths, all.rank, 4);
+    EXPECT_EQ(kept, (std::vector<bool>{true, false, false, false, true, true, true, true}));
+    // Spread out, every label stays.
+    for (double& c : centres)
+        c *= 20;
+    EXPECT_EQ(LabelsKeptApart(centres, widths, all.rank, 4), std::vector<bool>(8, true));
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/RunWords.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(RunLabel, NamesTheFourInputsAndAModelThatIsNotTheStatedOne) {
+    EXPECT_EQ(RunLabel(39, 1e16, 45, 1e10), "E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10");
+    EXPECT_EQ(RunLabel(39.5, 2.5e17, 0.125, 0, {}, ','), "E_D 39,5 meV・N_D 2,5e17 ／ E_A 0,125 meV・N_A 0");
+    TModel fermi;
+    fermi.statistics = TStatistics::FermiDirac;
+    EXPECT_EQ(RunLabel(39, 1e16, 45, 1e10, fermi),
+              "E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10 ／ モデル: 標準の物質、フェルミ・ディラック");
+}
+
+TEST(RunLabel, NumbersAreShortWithAPlainExponent) {
+    const std::pair<double, const char*> cases[] = {
+        {39, "39"},        {1e16, "1e16"},     {1.234567e16, "1.23457e16"}, {2.5e-5, "2.5e-5"},
+        {-3, "-3"},        {123456, "123456"}, {1234567, "1.23457e6"},      {0, "0"},
+        {INFINITY, "inf"}, {1e-300, "1e-300"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(ShortNumber(value), text) << value;
+}
+
+TEST(BandLevels, TheStatedModelsLevelsAreFlatAndEiRisesFromMidGap) {
+    const std::vector<double> temperatures{10, 300, 1000};
+    const std::vector<TLevelCurve> curves = BandLevels(39, 45, TModel{}, temperatures);
+    ASSERT_EQ(curves.size(), 5u);
+    const char* subscripts[] = {"c", "v", "D", "A", "i"};
+    const double flat[] = {1.12, 0.0, 1.12 - 0.039, 0.045};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(subscripts[i]);
+        EXPECT_EQ(curves[i].symbol, "E");
+        EXPECT_EQ(curves[i].subscript, subscripts[i]);
+        EXPECT_EQ(curves[i].dotted, i == 4);
+        ASSERT_EQ(curves[i].points.size(), 3u);
+        // Ascending x: 1000 K first.
+        EXPECT_DOUBLE_EQ(curves[i].points[0].first, 1.0);
+        EXPECT_DOUBLE_EQ(curves[i].points[2].first, 100.0);
+        if (i < 4)
+            for (const auto& point : curves[i].points)
+                EXPECT_NEAR(point.second, flat[i], 1e-12);
+    }
+    const double k = 8.617e-5;
+    EXPECT_NEAR(curves[4].points[0].second, 0.56 + 0.75 * k * 1000 * std::log(0.55 / 0.33), 1e-12);
+    EXPECT_NEAR(curves[4].points[2].second, 0.56 + 0.75 * k * 10 * std::log(0.55 / 0.33), 1e-12);
+}
+
+TEST(BandLevels, WithAGapThatShrinksWithTemperatureEcAndTheDonorLevelFollowIt) {
+    const TModel si = PresetModel(TMaterial::Si);
+    const std::vector<TLevelCurve> curves = BandLevels(45, 45, si, {100, 500});
+    const auto gap = [](double T) { return 1.17 - 4.73e-4 * T * T / (T + 636); };
+    // points[0] is x = 2 (500 K), points[1] x = 10 (100 K).
+    EXPECT_NEAR(curves[0].points[0].second, gap(500), 1e-12);
+    EXPECT_NEAR(curves[0].points[1].second, gap(100), 1e-12);
+    EXPECT_NEAR(curves[2].points[0].second, gap(500) - 0.045, 1e-12);
+    EXPECT_EQ(curves[1].points[0].second, 0.0);
+    EXPECT_NEAR(curves[3].points[1].second, 0.045, 1e-15);
+}
+
+} // namespace
