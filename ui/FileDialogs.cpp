@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -62,13 +63,16 @@ QFileDialog* CreateSaveFileDialog(QWidget* parent, const QString& objectName, co
 
 QFileDialog* CreateSaveDialog(QWidget* parent) {
     // "All files" is "*" here: "*.*" would hide names without a dot.
-    return CreateSaveFileDialog(parent, QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"),
-                                {QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")},
+    return CreateSaveFileDialog(parent, QStringLiteral("SaveDialog1"),
+                                QCoreApplication::translate("FileDialogs", "名前を付けて保存"),
+                                {QCoreApplication::translate("FileDialogs", "テキストファイル (*.txt)"),
+                                 QCoreApplication::translate("FileDialogs", "すべてのファイル (*)")},
                                 QStringLiteral("txt"));
 }
 
 QFileDialog* CreateOpenDialog(QWidget* parent) {
-    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("OpenDialog1"),
+                                           QCoreApplication::translate("FileDialogs", "ファイルを開く"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;

@@ -7,10 +7,29 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void InstallJapaneseQtTranslations(QCoreApplication& application) {
+#include "platform/Messages.h"
+
+namespace {
+
+void Install(QCoreApplication& application, const QString& name, const QString& folder) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(name, folder))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+} // namespace
+
+void InstallQtTranslations(QCoreApplication& application, TLanguage language) {
+    if (language == TLanguage::English)
+        Install(application, QStringLiteral("kelvara_en"), QStringLiteral(":/i18n"));
+    else
+        Install(application, QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+TLanguage InstallTranslations(QCoreApplication& application) {
+    const TLanguage language = UseLanguageOfEnvironment();
+    InstallQtTranslations(application, language);
+    return language;
 }

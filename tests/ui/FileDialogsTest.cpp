@@ -68,9 +68,9 @@ struct TypeCase {
     const char* name;
     const char* fileName;
     enum Kind { PngBytes, TextBytes, Folder, Fifo } kind;
-    // The MIME type whose description the lookup gives; empty: whatever
-    // Qt's own lookup says for something that is not a regular file.
-    const char* byName;
+    // The type the dialog shows: one of the program's own names, in
+    // Japanese whatever the system's language.
+    const char* expected;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.name; }
@@ -90,13 +90,8 @@ TEST_P(NameOnlyTypes, ComeFromTheNameAlone) {
     const TNameOnlyIconProvider lookup;
     const QFileIconProvider qtLookup;
 
-    if (*c.byName) {
-        const QMimeType mime = QMimeDatabase().mimeTypeForName(QString::fromLatin1(c.byName));
-        ASSERT_TRUE(mime.isValid());
-        EXPECT_EQ(lookup.type(info), mime.comment());
-    } else {
-        EXPECT_EQ(lookup.type(info), qtLookup.type(info));
-    }
+    EXPECT_EQ(lookup.type(info), QString::fromUtf8(c.expected));
+    EXPECT_NE(lookup.type(info), qtLookup.type(info));
     EXPECT_FALSE(lookup.icon(info).isNull());
     if (c.kind == TypeCase::Fifo) {
         EXPECT_FALSE(SomeoneIsReading(QString::fromUtf8(c.fileName)));
@@ -105,12 +100,13 @@ TEST_P(NameOnlyTypes, ComeFromTheNameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileDialogs, NameOnlyTypes,
-    ::testing::Values(TypeCase{"TextFile", "results.txt", TypeCase::TextBytes, "text/plain"},
+    ::testing::Values(TypeCase{"TextFile", "results.txt", TypeCase::TextBytes, "テキスト ファイル"},
+                      TypeCase{"TextFileInCapitals", "RESULTS.TXT", TypeCase::TextBytes, "テキスト ファイル"},
                       // Qt's own lookup reads this one and says "PNG image".
-                      TypeCase{"PictureWithoutExtension", "picture", TypeCase::PngBytes, "application/octet-stream"},
-                      TypeCase{"PictureNamedAsText", "picture.txt", TypeCase::PngBytes, "text/plain"},
-                      TypeCase{"Folder", "folder.txt", TypeCase::Folder, ""},
-                      TypeCase{"NamedPipe", "pipe.txt", TypeCase::Fifo, ""}),
+                      TypeCase{"PictureWithoutExtension", "picture", TypeCase::PngBytes, "ファイル"},
+                      TypeCase{"PictureNamedAsText", "picture.txt", TypeCase::PngBytes, "テキスト ファイル"},
+                      TypeCase{"Folder", "folder.txt", TypeCase::Folder, "フォルダー"},
+                      TypeCase{"NamedPipe", "pipe.txt", TypeCase::Fifo, "ファイル"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FileDialogs, QtsOwnLookupWouldHaveReadTheFile) {
