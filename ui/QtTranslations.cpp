@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "platform/Messages.h"
@@ -22,6 +23,9 @@ void Install(QCoreApplication& application, const QString& name, const QString& 
 } // namespace
 
 void InstallQtTranslations(QCoreApplication& application, TLanguage language) {
+    // Dates and sizes in Qt's dialogs in the same language; numbers the
+    // program reads and writes keep the system's locale (QLocale::system()).
+    QLocale::setDefault(QLocale(language == TLanguage::English ? QLocale::English : QLocale::Japanese));
     if (language == TLanguage::English)
         Install(application, QStringLiteral("kelvara_en"), QStringLiteral(":/i18n"));
     else

@@ -8,17 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <cerrno>
 #include <cstring>
@@ -161,6 +165,45 @@ TEST_F(FileDialogs, EveryFileDialogListsAFolderWithAPipeWithoutOpeningIt) {
         EXPECT_FALSE(SomeoneIsReading(QStringLiteral("results.txt")));
         dialog->hide();
     }
+}
+
+// Sizes and dates in the program's language (QLocale(), which the program
+// sets with its translations), whatever the system's: the Japanese program
+// under C showed "9 bytes" and "15 Dec", and under de_DE German, cut short
+// in columns too narrow for them.
+TEST_F(FileDialogs, ListSizesAndDatesInTheProgramsLanguageAndWhole) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese));
+    WriteAll(PathOf(QStringLiteral("results.txt")), "10 1 2 3\n");
+    QFileDialog* dialog = form.OpenDialog1.Get();
+    auto* files = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    ASSERT_NE(files, nullptr);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setDirectory(dir.path());
+    dialog->show();
+    ASSERT_TRUE(WaitUntil([&] { return loaded.contains(QVariantList{dir.path()}); }));
+    QTest::qWait(50);
+
+    const QModelIndex name = dialog->proxyModel()->mapFromSource(files->index(PathOf(QStringLiteral("results.txt"))));
+    ASSERT_TRUE(name.isValid());
+    EXPECT_EQ(name.siblingAtColumn(1).data().toString(), QStringLiteral("9 バイト"));
+    const QDateTime modified = QFileInfo(PathOf(QStringLiteral("results.txt"))).lastModified();
+    const QString date = name.siblingAtColumn(3).data().toString();
+    EXPECT_EQ(date, QLocale(QLocale::Japanese).toString(modified, QLocale::ShortFormat));
+    EXPECT_TRUE(date.startsWith(QString::number(modified.date().year()) + QLatin1Char('/'))) << date.toStdString();
+    EXPECT_EQ(name.siblingAtColumn(2).data().toString(), QStringLiteral("テキスト ファイル"));
+
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics metrics(view->font());
+    for (int column = 1; column <= 3; ++column) {
+        const QString text = name.siblingAtColumn(column).data().toString();
+        EXPECT_GT(view->header()->sectionSize(column), metrics.horizontalAdvance(text))
+            << "column " << column << " cuts " << text.toStdString();
+    }
+    dialog->hide();
+    QLocale::setDefault(before);
 }
 
 // ------------------------------------------------------------ life
