@@ -21,7 +21,9 @@ int main(int argc, char* argv[]) {
     // dialogs: before any of them is built.
     StoreNoQtSettings();
     InstallFontSubstitutions();
-    InstallJapaneseQtTranslations(application);
+    // English for a user whose first language is English, Japanese for
+    // everyone else: the windows, Qt's own dialogs and the sentences.
+    InstallTranslations(application);
     TApplication::setWindowIcon(KelvaraWindowIcon());
     TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
 

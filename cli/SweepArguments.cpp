@@ -9,6 +9,7 @@
 
 #include "cli/Quoting.h"
 #include "cli/TemperatureOption.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "report/ModelFields.h"
 
@@ -109,7 +110,7 @@ template <typename Words>
 std::string WordList(const Words& words) {
     std::string list;
     for (const auto& word : words)
-        list += (list.empty() ? "" : "、") + std::string(word.word);
+        list += (list.empty() ? "" : Tr("、")) + std::string(word.word);
     return list;
 }
 
@@ -135,7 +136,7 @@ private:
     bool FirstTime(const std::string& name) {
         for (const std::string& seen : seen_)
             if (seen == name || (name == "--output" && seen == "-o") || (name == "-o" && seen == "--output")) {
-                Fail(name + " が二度指定されています");
+                Fail(Substitute(Tr("%1 が二度指定されています"), {name}));
                 return false;
             }
         seen_.push_back(name);
@@ -146,7 +147,7 @@ private:
         TOptionWord word = SplitOption(arg);
         if (word.name == "--table" || word.name == "--precise") {
             if (word.value)
-                return Fail(word.name + " は値を取りません: " + Quoted(*word.value));
+                return Fail(Substitute(Tr("%1 は値を取りません: %2"), {word.name, Quoted(*word.value)}));
             if (word.name == "--table")
                 parsed_.options.table = true;
             else
@@ -158,12 +159,12 @@ private:
         const std::optional<TModelField> field = ModelFieldNamed(word.name);
         if (!valueOption && !doping && !field) {
             if (arg.size() > 1 && arg.front() == '-')
-                return Fail("不明なオプションです: " + Quoted(arg));
-            return Fail("余分な引数です: " + Quoted(arg));
+                return Fail(Substitute(Tr("不明なオプションです: %1"), {Quoted(arg)}));
+            return Fail(Substitute(Tr("余分な引数です: %1"), {Quoted(arg)}));
         }
         if (!word.value) {
             if (next_ >= args_.size())
-                return Fail(word.name + ": 値がありません");
+                return Fail(Substitute(Tr("%1: 値がありません"), {word.name}));
             word.value = args_[next_++];
         }
         if (doping)
@@ -182,14 +183,14 @@ private:
 
     void TakeOutput(const std::string& name, const std::string& value) {
         if (value.empty())
-            return Fail(name + ": ファイル名が空です");
+            return Fail(Substitute(Tr("%1: ファイル名が空です"), {name}));
         parsed_.options.outputPath = value;
     }
 
     void TakeDoping(std::size_t doping, const std::string& value) {
         const std::string name = kDopingOptions[doping].name;
         if (given_[doping])
-            return Fail(name + " が二度指定されています");
+            return Fail(Substitute(Tr("%1 が二度指定されています"), {name}));
         given_[doping] = true;
         const std::optional<double> number = TryParseNumber(value, kPoint);
         if (!number)
@@ -210,7 +211,8 @@ private:
                 material_ = word.material;
                 return;
             }
-        Fail("--material: " + Quoted(value) + " は " + WordList(kMaterialWords) + " のどれかにしてください");
+        Fail(Substitute(Tr("%1: %2 は %3 のどれかにしてください"),
+                        {"--material", Quoted(value), WordList(kMaterialWords)}));
     }
 
     void TakeStatistics(const std::string& value) {
@@ -219,7 +221,8 @@ private:
                 parsed_.options.model.statistics = word.statistics;
                 return;
             }
-        Fail("--statistics: " + Quoted(value) + " は " + WordList(kStatisticsWords) + " のどれかにしてください");
+        Fail(Substitute(Tr("%1: %2 は %3 のどれかにしてください"),
+                        {"--statistics", Quoted(value), WordList(kStatisticsWords)}));
     }
 
     void TakeTemperatures(const std::string& value) {
@@ -232,7 +235,7 @@ private:
     void RequireDoping() {
         for (std::size_t k = 0; k < kDopingOptions.size(); ++k)
             if (!given_[k])
-                return Fail(std::string(kDopingOptions[k].name) + " が指定されていません");
+                return Fail(Substitute(Tr("%1 が指定されていません"), {kDopingOptions[k].name}));
     }
 
     const std::optional<double>& Field(TModelField field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -253,11 +256,12 @@ private:
         const bool constantGap = Field(TModelField::Gap).has_value();
         const bool varshni = Field(TModelField::Gap0) || Field(TModelField::Alpha) || Field(TModelField::Beta);
         if (constantGap && varshni)
-            return Fail("--gap は --gap0、--alpha、--beta と一緒には指定できません");
+            return Fail(Tr("--gap は --gap0、--alpha、--beta と一緒には指定できません"));
         if (varshni && !base.varshni
             && !(Field(TModelField::Gap0) && Field(TModelField::Alpha) && Field(TModelField::Beta)))
-            return Fail("--material " + std::string(WordOf(material_))
-                        + " には Eg(T) の値がないので、--gap0、--alpha、--beta をすべて指定してください");
+            return Fail(Substitute(
+                Tr("--material %1 には Eg(T) の値がないので、--gap0、--alpha、--beta をすべて指定してください"),
+                {WordOf(material_)}));
         for (TModelField field : kAllModelFields) {
             if (const std::optional<double>& value = Field(field)) {
                 model.*RuleOf(field).member = *value;

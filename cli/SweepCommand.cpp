@@ -8,6 +8,7 @@
 #include "carriers/TemperatureSweep.h"
 #include "cli/Quoting.h"
 #include "cli/SweepArguments.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "platform/ProjectInfo.h"
 #include "report/FileErrorReason.h"
@@ -34,18 +35,22 @@ int WriteOutput(const std::string& path, const std::string& text, std::ostream& 
         switch (attempt.outcome) {
         case TWriteOutcome::Written: return kExitOk;
         case TWriteOutcome::OpenFailed:
-            err << kPrefix << Quoted(path) << ": ファイルのオープンに失敗しました。" << FileErrorReason(attempt.error)
+            err << kPrefix
+                << Substitute(Tr("%1: ファイルのオープンに失敗しました。%2"),
+                              {Quoted(path), FileErrorReason(attempt.error)})
                 << '\n';
             return kExitFailed;
         case TWriteOutcome::WriteFailed:
-            err << kPrefix << Quoted(path) << ": ファイルの書き込みに失敗しました。" << FileErrorReason(attempt.error)
+            err << kPrefix
+                << Substitute(Tr("%1: ファイルの書き込みに失敗しました。%2"),
+                              {Quoted(path), FileErrorReason(attempt.error)})
                 << '\n';
             return kExitFailed;
         }
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!out.flush()) {
-        err << kPrefix << "標準出力への書き込みに失敗しました。\n";
+        err << kPrefix << Tr("標準出力への書き込みに失敗しました。") << '\n';
         return kExitFailed;
     }
     return kExitOk;
@@ -54,50 +59,51 @@ int WriteOutput(const std::string& path, const std::string& text, std::ostream& 
 } // namespace
 
 std::string SweepUsage() {
-    return std::string("使い方: ") + kSweepCommandName
-           + " --donor-level meV --donor-density cm^-3 --acceptor-level meV --acceptor-density cm^-3\n"
-             "                     [モデルのオプション] [--temperatures START:STOP:STEP] [--table] [-o ファイル]\n"
-             "\n"
-             "10, 20, … 1000 K（--temperatures で変えられます）で電荷中性条件を解き、「実 行」の後に\n"
-             "「保存」したものと同じ結果ファイル（温度ごとに 1 行）を標準出力に書きます。\n"
-             "\n"
-             "  --donor-level E        ドナー準位 E_D1 [meV]（伝導帯の下端から）\n"
-             "  --donor-density N      ドナー密度 N_D1 [cm^-3]\n"
-             "  --acceptor-level E     アクセプタ準位 E_A1 [meV]（価電子帯の上端から）\n"
-             "  --acceptor-density N   アクセプタ密度 N_A1 [cm^-3]\n"
-             "  --table                結果ファイルの代わりに表の文字列（見出し行と、タブ区切りで温度ごとに 1 行）\n"
-             "  -o, --output ファイル  標準出力の代わりにファイルへ書く（書き終えてから置き換える）\n"
-             "  --help                 この説明\n"
-             "  --version              版\n"
-             "\n"
-             "モデル（「設定」→「詳細設定…」と同じ。省略時は標準のモデル）:\n"
-             "  --material 名前        物質: standard（標準: Eg 1.12 eV、mₑ 0.33、mₕ 0.55。既定）、\n"
-             "                         si、ge、gaas（Sze・Ng の教科書 第 3 版（2007 年）の値。Eg(T) は\n"
-             "                         Varshni の式）\n"
-             "  --gap Eg               バンドギャップ [eV]（温度によらず一定。既定 1.12。0 < Eg ≤ 10）\n"
-             "  --gap0 Eg0             0 K のバンドギャップ [eV]（Eg(T) = Eg(0) − αT²/(T + β)。0 < Eg(0) ≤ 10）\n"
-             "  --alpha α              Varshni の式の係数 α [eV/K]（0 ≤ α ≤ 0.01）\n"
-             "  --beta β               Varshni の式の係数 β [K]（0 ≤ β ≤ 10000）\n"
-             "  --electron-mass m      電子の状態密度有効質量 [m₀]（既定 0.33。0 < m ≤ 100）\n"
-             "  --hole-mass m          正孔の状態密度有効質量 [m₀]（既定 0.55。0 < m ≤ 100）\n"
-             "  --statistics 名前      バンドの統計: boltzmann（既定）、fermi-dirac（n = Nc·F₁/₂(η)）\n"
-             "  --donor-degeneracy g   ドナーの縮退因子 g_D（既定 1、0 < g ≤ 100。浅いドナーではふつう 2）\n"
-             "  --acceptor-degeneracy g アクセプタの縮退因子 g_A（既定 1、0 < g ≤ 100。浅いアクセプタでは 4）\n"
-             "                         N_D⁺ = N_D / (1 + g_D·exp((E_F − E_D)/kT))、\n"
-             "                         N_A⁻ = N_A / (1 + g_A·exp((E_A − E_F)/kT))\n"
-             "  --precise              精密な収束条件: フェルミ準位を倍精度まで求める\n"
-             "                         （既定は |残差| ≤ 1e10 cm^-3）\n"
-             "  --temperatures START:STOP:STEP\n"
-             "                         温度 [K]（既定 10:1000:10）。各温度は 0 より大きく 10000 以下、\n"
-             "                         100000 点まで\n"
-             "\n"
-             "--gap から --hole-mass までを指定すると、--material の値をもとにしたカスタムの物質に\n"
-             "なります。標準以外のモデルでは、フェルミ準位を Ev − 1 eV〜Ec + 1 eV の範囲で探します。\n"
-             "\n"
-             "数値は 1e16 のように書き、小数点は '.' です。四つのドーピングの値はすべて必要です。\n"
-             "標準以外のモデルはその説明を、解けなかった温度や概算の温度は警告を標準エラーに\n"
-             "書きます（終了状態は 0 のまま）。解のない温度（NAN）は結果ファイルに書けず、終了状態 1 です。\n"
-             "終了状態: 0 成功、1 出力の失敗、2 オプションの誤り\n";
+    return Substitute(
+        Tr("使い方: %1 --donor-level meV --donor-density cm^-3 --acceptor-level meV --acceptor-density cm^-3\n"
+           "                     [モデルのオプション] [--temperatures START:STOP:STEP] [--table] [-o ファイル]\n"
+           "\n"
+           "10, 20, … 1000 K（--temperatures で変えられます）で電荷中性条件を解き、「実 行」の後に\n"
+           "「保存」したものと同じ結果ファイル（温度ごとに 1 行）を標準出力に書きます。\n"
+           "\n"
+           "  --donor-level E        ドナー準位 E_D1 [meV]（伝導帯の下端から）\n"
+           "  --donor-density N      ドナー密度 N_D1 [cm^-3]\n"
+           "  --acceptor-level E     アクセプタ準位 E_A1 [meV]（価電子帯の上端から）\n"
+           "  --acceptor-density N   アクセプタ密度 N_A1 [cm^-3]\n"
+           "  --table                結果ファイルの代わりに表の文字列（見出し行と、タブ区切りで温度ごとに 1 行）\n"
+           "  -o, --output ファイル  標準出力の代わりにファイルへ書く（書き終えてから置き換える）\n"
+           "  --help                 この説明\n"
+           "  --version              版\n"
+           "\n"
+           "モデル（「設定」→「詳細設定…」と同じ。省略時は標準のモデル）:\n"
+           "  --material 名前        物質: standard（標準: Eg 1.12 eV、mₑ 0.33、mₕ 0.55。既定）、\n"
+           "                         si、ge、gaas（Sze・Ng の教科書 第 3 版（2007 年）の値。Eg(T) は\n"
+           "                         Varshni の式）\n"
+           "  --gap Eg               バンドギャップ [eV]（温度によらず一定。既定 1.12。0 < Eg ≤ 10）\n"
+           "  --gap0 Eg0             0 K のバンドギャップ [eV]（Eg(T) = Eg(0) − αT²/(T + β)。0 < Eg(0) ≤ 10）\n"
+           "  --alpha α              Varshni の式の係数 α [eV/K]（0 ≤ α ≤ 0.01）\n"
+           "  --beta β               Varshni の式の係数 β [K]（0 ≤ β ≤ 10000）\n"
+           "  --electron-mass m      電子の状態密度有効質量 [m₀]（既定 0.33。0 < m ≤ 100）\n"
+           "  --hole-mass m          正孔の状態密度有効質量 [m₀]（既定 0.55。0 < m ≤ 100）\n"
+           "  --statistics 名前      バンドの統計: boltzmann（既定）、fermi-dirac（n = Nc·F₁/₂(η)）\n"
+           "  --donor-degeneracy g   ドナーの縮退因子 g_D（既定 1、0 < g ≤ 100。浅いドナーではふつう 2）\n"
+           "  --acceptor-degeneracy g アクセプタの縮退因子 g_A（既定 1、0 < g ≤ 100。浅いアクセプタでは 4）\n"
+           "                         N_D⁺ = N_D / (1 + g_D·exp((E_F − E_D)/kT))、\n"
+           "                         N_A⁻ = N_A / (1 + g_A·exp((E_A − E_F)/kT))\n"
+           "  --precise              精密な収束条件: フェルミ準位を倍精度まで求める\n"
+           "                         （既定は |残差| ≤ 1e10 cm^-3）\n"
+           "  --temperatures START:STOP:STEP\n"
+           "                         温度 [K]（既定 10:1000:10）。各温度は 0 より大きく 10000 以下、\n"
+           "                         100000 点まで\n"
+           "\n"
+           "--gap から --hole-mass までを指定すると、--material の値をもとにしたカスタムの物質に\n"
+           "なります。標準以外のモデルでは、フェルミ準位を Ev − 1 eV〜Ec + 1 eV の範囲で探します。\n"
+           "\n"
+           "数値は 1e16 のように書き、小数点は '.' です。四つのドーピングの値はすべて必要です。\n"
+           "標準以外のモデルはその説明を、解けなかった温度や概算の温度は警告を標準エラーに\n"
+           "書きます（終了状態は 0 のまま）。解のない温度（NAN）は結果ファイルに書けず、終了状態 1 です。\n"
+           "終了状態: 0 成功、1 出力の失敗、2 オプションの誤り\n"),
+        {kSweepCommandName});
 }
 
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -120,7 +126,7 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (const std::string words = DescribeModel(options.model); !words.empty())
         err << kPrefix << words << '\n';
     for (const std::string& warning : SweepWarnings(sweep.summary))
-        err << kPrefix << "警告: " << warning << '\n';
+        err << kPrefix << Substitute(Tr("警告: %1"), {warning}) << '\n';
     TTableTexts table;
     ShowSweep(sweep, table, kPoint);
 

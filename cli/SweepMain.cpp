@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "cli/SweepCommand.h"
+#include "platform/Messages.h"
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+    // Messages in English or Japanese; what goes to standard output is the
+    // same in both.
+    UseLanguageOfEnvironment();
     const std::vector<std::string> args(argv + 1, argv + argc);
     return RunSweepCommand(args, std::cout, std::cerr);
 }

@@ -16,7 +16,7 @@
 inline constexpr double kHighestTemperature = 10000.0; // [K]
 inline constexpr std::size_t kMostTemperatures = 100000;
 
-// The grid, or one Japanese sentence saying what is wrong with the text
+// The grid, or one sentence (in the user's language) saying what is wrong with the text
 // (quoting it with control characters escaped). Every temperature lies in
 // (0, kHighestTemperature]; STOP >= START; STEP > 0; at most
 // kMostTemperatures of them.

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 
 #include "platform/DecimalNumber.h"
+#include "platform/Messages.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,7 +17,7 @@
 // the locale's decimal comma behind our back.
 
 EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません") {}
+    : std::runtime_error(Substitute(Tr("'%1' は浮動小数点数ではありません"), {text})) {}
 
 namespace {
 

@@ -5,16 +5,18 @@
 
 #include <cerrno>
 
+#include "platform/Messages.h"
+
 std::string FileErrorReason(int error) {
     switch (error) {
     case ENOSPC:
-    case EDQUOT: return "書き込める容量が足りません。";
+    case EDQUOT: return Tr("書き込める容量が足りません。");
     case EACCES:
-    case EPERM: return "アクセスが許可されていません。";
-    case EROFS: return "読み取り専用のファイルシステムです。";
-    case EBUSY: return "ファイルが使用中です。";
-    case EIO: return "入出力エラーが発生しました。";
-    case ENAMETOOLONG: return "ファイル名が長すぎます。";
+    case EPERM: return Tr("アクセスが許可されていません。");
+    case EROFS: return Tr("読み取り専用のファイルシステムです。");
+    case EBUSY: return Tr("ファイルが使用中です。");
+    case EIO: return Tr("入出力エラーが発生しました。");
+    case ENAMETOOLONG: return Tr("ファイル名が長すぎます。");
     default: return {};
     }
 }

@@ -11,5 +11,5 @@
 
 #include "results/ResultFile.h"
 
-// One or two Japanese sentences, UTF-8.
+// One or two sentences in the user's language (Tr()), UTF-8.
 std::string DescribeLoad(const TLoadedResults& loaded);

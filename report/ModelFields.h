@@ -25,7 +25,7 @@ inline constexpr std::array kAllModelFields{
 struct TModelFieldRule {
     const char* name;    // as the dialog labels it: "Eg(0)"
     const char* unit;    // "eV"; "" for a pure number
-    const char* meaning; // one Japanese sentence, for the tool tip and --help
+    const char* meaning; // one Japanese sentence, for the tool tip (shown through Tr())
     const char* option;  // the command line's: "--gap0"
     double lowest;       // the range the value must lie in
     bool lowestAllowed;  // false: strictly above lowest

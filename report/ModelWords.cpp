@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 std::string Join(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& part : parts)
-        text += (text.empty() ? "" : "、") + part;
+        text += (text.empty() ? "" : Tr("、")) + part;
     return text;
 }
 
@@ -20,33 +21,36 @@ std::string Gap(const TModel& model, char separator) {
     const auto number = [separator](double value) { return FormatGeneralNumber(value, separator); };
     if (!model.varshni)
         return "Eg " + number(model.gap) + " eV";
-    return "Eg(0) " + number(model.gap0) + " eV、α " + number(model.alpha) + " eV/K、β " + number(model.beta) + " K";
+    return Substitute(Tr("Eg(0) %1 eV、α %2 eV/K、β %3 K"),
+                      {number(model.gap0), number(model.alpha), number(model.beta)});
 }
 
 std::string Material(const TModel& model, char separator) {
     switch (model.material) {
-    case TMaterial::Standard: return "標準の物質";
+    case TMaterial::Standard: return Tr("標準の物質");
     case TMaterial::Custom:
-        return "カスタム（" + Gap(model, separator) + "、mₑ " + FormatGeneralNumber(model.electronMass, separator)
-               + "、mₕ " + FormatGeneralNumber(model.holeMass, separator) + "）";
+        return Substitute(Tr("カスタム（%1、mₑ %2、mₕ %3）"),
+                          {Gap(model, separator), FormatGeneralNumber(model.electronMass, separator),
+                           FormatGeneralNumber(model.holeMass, separator)});
     case TMaterial::Si:
     case TMaterial::Ge:
     case TMaterial::GaAs: break;
     }
     // A preset's own set: only whether its gap follows the temperature.
-    return MaterialName(model.material)
-           + (model.varshni ? "（Eg(T)）" : "（Eg " + FormatGeneralNumber(model.gap, separator) + " eV）");
+    return model.varshni ? Substitute(Tr("%1（Eg(T)）"), {MaterialName(model.material)})
+                         : Substitute(Tr("%1（Eg %2 eV）"),
+                                      {MaterialName(model.material), FormatGeneralNumber(model.gap, separator)});
 }
 
 } // namespace
 
 std::string MaterialName(TMaterial material) {
     switch (material) {
-    case TMaterial::Standard: return "標準";
+    case TMaterial::Standard: return Tr("標準");
     case TMaterial::Si: return "Si";
     case TMaterial::Ge: return "Ge";
     case TMaterial::GaAs: return "GaAs";
-    case TMaterial::Custom: return "カスタム";
+    case TMaterial::Custom: return Tr("カスタム");
     }
     return "?";
 }
@@ -56,12 +60,12 @@ std::string DescribeModel(const TModel& model, char decimalSeparator) {
         return "";
     std::vector<std::string> parts{Material(model, decimalSeparator)};
     if (model.statistics == TStatistics::FermiDirac)
-        parts.push_back("フェルミ・ディラック");
+        parts.push_back(Tr("フェルミ・ディラック"));
     if (model.donorDegeneracy != 1.0)
         parts.push_back("g_D = " + FormatGeneralNumber(model.donorDegeneracy, decimalSeparator));
     if (model.acceptorDegeneracy != 1.0)
         parts.push_back("g_A = " + FormatGeneralNumber(model.acceptorDegeneracy, decimalSeparator));
     if (model.stopRule == TStopRule::Precise)
-        parts.push_back("精密");
-    return "モデル: " + Join(parts);
+        parts.push_back(Tr("精密"));
+    return Substitute(Tr("モデル: %1"), {Join(parts)});
 }

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/Messages.h"
+
 // The three charts, each with one series.
 enum class TSeries { Electrons, Holes, FermiLevel };
 inline constexpr std::array kAllSeries{TSeries::Electrons, TSeries::Holes, TSeries::FermiLevel};
@@ -27,13 +29,14 @@ constexpr std::size_t IndexOf(TSeries series) { return static_cast<std::size_t>(
 constexpr int IndexOf(TColumn column) { return static_cast<int>(column); }
 
 // The column headers of the result table (row 0), UTF-8; the command line
-// writes the same ones above its table.
+// writes the same ones above its table, in every language (its output is
+// for other programs), and the window shows them through Tr().
 constexpr const char* HeaderOf(TColumn column) {
     switch (column) {
-    case TColumn::Temperature: return "温度 T [K]";
-    case TColumn::FermiLevel: return "フェルミ準位 Ef(T) [eV]";
-    case TColumn::Electrons: return "電子濃度 n(T) [cm^-3]";
-    case TColumn::Holes: return "正孔濃度 p(T) [cm^-3]";
+    case TColumn::Temperature: return TrNoop("温度 T [K]");
+    case TColumn::FermiLevel: return TrNoop("フェルミ準位 Ef(T) [eV]");
+    case TColumn::Electrons: return TrNoop("電子濃度 n(T) [cm^-3]");
+    case TColumn::Holes: return TrNoop("正孔濃度 p(T) [cm^-3]");
     }
     return "?";
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "report/ModelWords.h"
 
@@ -34,7 +35,7 @@ std::string TemperatureRanges(const std::vector<double>& temperatures, double st
         while (last + 1 < temperatures.size() && StepApart(temperatures[last], temperatures[last + 1], step))
             ++last;
         if (!text.empty())
-            text += "、";
+            text += Tr("、");
         text += TemperatureText(temperatures[first], '.');
         if (last > first)
             text += "–" + TemperatureText(temperatures[last], '.');
@@ -47,25 +48,28 @@ std::string TemperatureRanges(const std::vector<double>& temperatures, double st
 std::vector<std::string> SweepWarnings(const TSweepSummary& summary) {
     std::vector<std::string> lines;
     if (!summary.unsolved.empty())
-        lines.push_back("中性条件を満たせなかった温度: " + TemperatureRanges(summary.unsolved, summary.step));
+        lines.push_back(
+            Substitute(Tr("中性条件を満たせなかった温度: %1"), {TemperatureRanges(summary.unsolved, summary.step)}));
     if (!summary.noSignChange.empty())
-        lines.push_back("探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: "
-                        + TemperatureRanges(summary.noSignChange, summary.step));
+        lines.push_back(Substitute(Tr("探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: %1"),
+                                   {TemperatureRanges(summary.noSignChange, summary.step)}));
     if (!summary.notComputable.empty())
-        lines.push_back("計算できなかった温度（密度が負か数でない、またはフェルミ・ディラック積分が求まらない）: "
-                        + TemperatureRanges(summary.notComputable, summary.step));
+        lines.push_back(
+            Substitute(Tr("計算できなかった温度（密度が負か数でない、またはフェルミ・ディラック積分が求まらない）: %1"),
+                       {TemperatureRanges(summary.notComputable, summary.step)}));
     if (!summary.rough.empty())
-        lines.push_back("概算の温度（許容誤差がキャリア密度に比べて大きい）: "
-                        + TemperatureRanges(summary.rough, summary.step));
+        lines.push_back(Substitute(Tr("概算の温度（許容誤差がキャリア密度に比べて大きい）: %1"),
+                                   {TemperatureRanges(summary.rough, summary.step)}));
     return lines;
 }
 
 std::string DescribeSweep(const TSweepSummary& summary, const TModel& model, char decimalSeparator) {
     const std::string count = std::to_string(summary.temperatures);
     // Short enough for one line of the window's status label.
-    std::string text = summary.Solved() == summary.temperatures
-                           ? "全 " + count + " 点で中性条件を満たしました"
-                           : std::to_string(summary.Solved()) + "/" + count + " 点で中性条件を満たしました";
+    std::string text =
+        summary.Solved() == summary.temperatures
+            ? Substitute(Tr("全 %1 点で中性条件を満たしました"), {count})
+            : Substitute(Tr("%1/%2 点で中性条件を満たしました"), {std::to_string(summary.Solved()), count});
     if (const std::string words = DescribeModel(model, decimalSeparator); !words.empty())
         text += "\n" + words;
     for (const std::string& line : SweepWarnings(summary))

@@ -5,8 +5,10 @@
 #   scripts/setup.sh          the compiler, CMake, Ninja, Qt 6 and the fonts
 #   scripts/setup.sh --test   also GoogleTest, Google Benchmark, the X server,
 #                             window manager and tools the end-to-end tests,
-#                             fuzzers and benchmarks use, and a locale with a
+#                             fuzzers and benchmarks use, a locale with a
 #                             decimal comma (de_DE.UTF-8) for the locale tests
+#                             and the Japanese one (ja_JP.UTF-8) the window is
+#                             checked in
 # Every package is named here: a brand-new Debian 12 needs nothing else
 # (tests/fresh/in-fresh-debian.sh checks that). Recommends are not
 # installed, so list what the build uses even when another package usually
@@ -21,6 +23,8 @@ build_packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-aoyagi-kouzan-t
     fonts-dejavu-core   # subscripts and superscripts (mₑ, N_D⁺, F₁/₂) the IPA faces lack
     qt6-translations-l10n
+    qt6-l10n-tools qt6-tools-dev   # lupdate, lrelease and qt_add_translations: the windows' English
+    gettext             # msgfmt: the English messages of kelvara-sweep and the status line
     libgsl-dev          # F½ for Fermi–Dirac statistics (carriers/FermiDirac.cpp)
 )
 
@@ -34,8 +38,8 @@ test_packages=(
     hyperfine           # whole-process benchmarks (bench/*.sh)
 )
 
-# The locale the locale tests switch to.
-test_locale=de_DE.UTF-8
+# The locales the locale tests switch to.
+test_locales=(de_DE.UTF-8 ja_JP.UTF-8)
 
 packages=("${build_packages[@]}")
 testing=0
@@ -56,13 +60,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Listed in /etc/locale.gen so that a later locale-gen keeps it.
-if [ "$testing" -eq 1 ] && ! locale -a 2>/dev/null | grep -qix "${test_locale/UTF-8/utf8}"; then
-    echo "Generating the locale $test_locale"
-    if grep -q "^# *$test_locale UTF-8" /etc/locale.gen; then
-        "${sudo[@]}" sed -i "s/^# *$test_locale UTF-8/$test_locale UTF-8/" /etc/locale.gen
-    else
-        echo "$test_locale UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-    fi
-    "${sudo[@]}" locale-gen
+# Listed in /etc/locale.gen so that a later locale-gen keeps them.
+if [ "$testing" -eq 1 ]; then
+    generate=0
+    for test_locale in "${test_locales[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${test_locale/UTF-8/utf8}" && continue
+        echo "Generating the locale $test_locale"
+        generate=1
+        if grep -q "^# *$test_locale UTF-8" /etc/locale.gen; then
+            "${sudo[@]}" sed -i "s/^# *$test_locale UTF-8/$test_locale UTF-8/" /etc/locale.gen
+        else
+            echo "$test_locale UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    [ "$generate" -eq 0 ] || "${sudo[@]}" locale-gen
 fi

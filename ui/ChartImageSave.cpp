@@ -3,6 +3,7 @@
 
 #include "ui/ChartImageSave.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -12,9 +13,9 @@
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG 画像 (*.png)");
-const QString kPng2xFilter = QStringLiteral("PNG 画像・2 倍の大きさ (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG 画像 (*.svg)");
+QString PngFilter() { return QCoreApplication::translate("ChartImageSave", "PNG 画像 (*.png)"); }
+QString Png2xFilter() { return QCoreApplication::translate("ChartImageSave", "PNG 画像・2 倍の大きさ (*.png)"); }
+QString SvgFilter() { return QCoreApplication::translate("ChartImageSave", "SVG 画像 (*.svg)"); }
 
 // What a file name and the chosen filter ask for: the name's own suffix
 // decides the format where it names one.
@@ -25,21 +26,22 @@ struct TImageChoice {
 
 TImageChoice ChoiceFor(const QString& path, const QString& filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const double pngScale = filter == kPng2xFilter ? 2.0 : 1.0;
+    const double pngScale = filter == Png2xFilter() ? 2.0 : 1.0;
     if (suffix == QLatin1String("svg"))
         return {TImageFormat::Svg, 1.0};
     if (suffix == QLatin1String("png"))
         return {TImageFormat::Png, pngScale};
-    if (filter == kSvgFilter)
+    if (filter == SvgFilter())
         return {TImageFormat::Svg, 1.0};
     return {TImageFormat::Png, pngScale};
 }
 
 QFileDialog* CreateImageDialog(QWidget* parent) {
-    QFileDialog* dialog = CreateSaveFileDialog(parent, QStringLiteral("ImageDialog"), QStringLiteral("画像を保存"),
-                                               {kPngFilter, kPng2xFilter, kSvgFilter}, QStringLiteral("png"));
+    QFileDialog* dialog = CreateSaveFileDialog(parent, QStringLiteral("ImageDialog"),
+                                               QCoreApplication::translate("ChartImageSave", "画像を保存"),
+                                               {PngFilter(), Png2xFilter(), SvgFilter()}, QStringLiteral("png"));
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog->setDefaultSuffix(filter == SvgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     return dialog;
 }
@@ -54,5 +56,5 @@ void TChartImageSave::Run(TLineChart& chart) {
         return;
     const TImageChoice choice = ChoiceFor(path, dialog_->selectedNameFilter());
     if (!WriteChartImage(chart, path, choice.format, choice.scale))
-        ShowMessage(parent_, QStringLiteral("画像の保存に失敗しました。"));
+        ShowMessage(parent_, QCoreApplication::translate("ChartImageSave", "画像の保存に失敗しました。"));
 }

@@ -96,12 +96,12 @@ void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPositio
 QMenu* TChartView::CreateContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    QAction* save = menu->addAction(QStringLiteral("画像を保存…"), this, [this] { SaveImage(); });
-    QAction* copy = menu->addAction(QStringLiteral("画像をコピー"), this, [this] { CopyImage(); });
+    QAction* save = menu->addAction(tr("画像を保存…"), this, [this] { SaveImage(); });
+    QAction* copy = menu->addAction(tr("画像をコピー"), this, [this] { CopyImage(); });
     menu->addSeparator();
-    QAction* reset = menu->addAction(QStringLiteral("全体を表示"), this, [this] { ResetZoom(); });
+    QAction* reset = menu->addAction(tr("全体を表示"), this, [this] { ResetZoom(); });
     menu->addSeparator();
-    QAction* clear = menu->addAction(QStringLiteral("グラフを消去"), this, [this] { AskToClear(); });
+    QAction* clear = menu->addAction(tr("グラフを消去"), this, [this] { AskToClear(); });
     for (QAction* action : {save, copy, clear})
         action->setEnabled(chart_ != nullptr);
     reset->setEnabled(chart_ && chart_->IsZoomed());
@@ -133,7 +133,7 @@ void TChartView::CopyImage() {
 
 void TChartView::AskToClear() {
     QMessageBox question(QMessageBox::Question, kProgramTitle,
-                         QStringLiteral("すべてのグラフを消去しますか？\n（データの表はそのまま残ります）"),
+                         tr("すべてのグラフを消去しますか？\n（データの表はそのまま残ります）"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);

@@ -12,7 +12,8 @@
 void ShowException(const std::exception& error) {
     // The library's own text for this one is English and says nothing to a
     // user; every other exception the program raises carries Japanese text.
-    const QString text = dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? QStringLiteral("メモリが足りません。")
-                                                                                : QString::fromUtf8(error.what());
+    const QString text = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
+                             ? QApplication::translate("ExceptionDisplay", "メモリが足りません。")
+                             : QString::fromUtf8(error.what());
     ShowMessageBox(QMessageBox::Critical, QApplication::activeWindow(), text);
 }

@@ -5,8 +5,14 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTreeView>
 
 #include "ui/NameOnlyIconProvider.h"
 
@@ -34,6 +40,38 @@ void CloseNameCompletion(QFileDialog* dialog) {
         popup->hide();
 }
 
+// The listing's sizes and dates in the program's language (QLocale(), set
+// with the translations) rather than the system's: under C or de_DE Qt
+// writes "0 bytes" and "15 Dec", or German, into a Japanese dialog.
+class TFileDetailsInProgramLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        enum { kSize = 1, kDate = 3 }; // QFileSystemModel's columns
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || (index.column() != kSize && index.column() != kDate))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kSize)
+            return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+};
+
+// The detail view's size, type and date columns as wide as what they
+// hold, so that no date or size is cut short; the name takes the rest.
+void ShowDetailsWhole(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const QString& title) {
@@ -47,6 +85,8 @@ QFileDialog* CreateFileDialog(QWidget* parent, const QString& objectName, const 
     // event loop, which has not run yet: no entry has been looked at with
     // Qt's default lookup.
     dialog->setIconProvider(IconProvider());
+    dialog->setProxyModel(new TFileDetailsInProgramLanguage(dialog));
+    ShowDetailsWhole(dialog);
     return dialog;
 }
 
@@ -62,13 +102,16 @@ QFileDialog* CreateSaveFileDialog(QWidget* parent, const QString& objectName, co
 
 QFileDialog* CreateSaveDialog(QWidget* parent) {
     // "All files" is "*" here: "*.*" would hide names without a dot.
-    return CreateSaveFileDialog(parent, QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"),
-                                {QStringLiteral("テキストファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")},
+    return CreateSaveFileDialog(parent, QStringLiteral("SaveDialog1"),
+                                QCoreApplication::translate("FileDialogs", "名前を付けて保存"),
+                                {QCoreApplication::translate("FileDialogs", "テキストファイル (*.txt)"),
+                                 QCoreApplication::translate("FileDialogs", "すべてのファイル (*)")},
                                 QStringLiteral("txt"));
 }
 
 QFileDialog* CreateOpenDialog(QWidget* parent) {
-    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("OpenDialog1"),
+                                           QCoreApplication::translate("FileDialogs", "ファイルを開く"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QTableWidget>
@@ -53,7 +54,7 @@ QString SelectedCellsText(const QTableWidget& grid) {
 }
 
 void AddCopyCommands(QTableWidget* grid) {
-    auto* copy = new QAction(QStringLiteral("コピー"), grid);
+    auto* copy = new QAction(QCoreApplication::translate("GridClipboard", "コピー"), grid);
     copy->setObjectName(QStringLiteral("CopyCells"));
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, grid, [grid] {
@@ -62,7 +63,7 @@ void AddCopyCommands(QTableWidget* grid) {
             QGuiApplication::clipboard()->setText(text);
     });
 
-    auto* selectAll = new QAction(QStringLiteral("すべて選択"), grid);
+    auto* selectAll = new QAction(QCoreApplication::translate("GridClipboard", "すべて選択"), grid);
     selectAll->setObjectName(QStringLiteral("SelectAllCells"));
     selectAll->setShortcut(QKeySequence::SelectAll);
     QObject::connect(selectAll, &QAction::triggered, grid, &QTableWidget::selectAll);

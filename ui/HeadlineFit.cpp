@@ -26,11 +26,27 @@ bool AllFit(std::initializer_list<THeadline> headlines, int stretch) {
                        [stretch](const THeadline& h) { return Advance(h, stretch) <= Room(h); });
 }
 
+// Half the width is as far as a face can be squeezed and still be read.
+constexpr int kNarrowest = 50;
+
 } // namespace
 
+void FitLabelTexts(std::initializer_list<QLabel*> labels) {
+    for (QLabel* label : labels) {
+        const int room = label->contentsRect().width();
+        const int advance = Advance({label, label}, QFont::Unstretched);
+        if (advance <= room || advance <= 0)
+            continue;
+        int stretch = std::max(kNarrowest, QFont::Unstretched * std::max(room, 0) / advance);
+        while (stretch > kNarrowest && Advance({label, label}, stretch) > room)
+            --stretch;
+        QFont font = label->font();
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+}
+
 void FitHeadlines(std::initializer_list<THeadline> headlines) {
-    // Half the width is as far as a face can be squeezed and still be read.
-    constexpr int kNarrowest = 50;
     // A condensed face is the normal one scaled across, so the widths scale
     // with the stretch, give or take the rounding of each glyph: the first
     // guess is nearly always right. Every stretch tried loads a face of its

@@ -25,3 +25,9 @@ inline constexpr int kHeadlineGap = 2;
 // pixels before the next control's text begins. Headlines that already fit
 // stay as they are.
 void FitHeadlines(std::initializer_list<THeadline> headlines);
+
+// Labels whose text is wider than the label (a unit such as "cm" in
+// English, laid out for a narrower text): each one's face is condensed,
+// no more than needed, until its text fits. Labels that fit stay as they
+// are.
+void FitLabelTexts(std::initializer_list<QLabel*> labels);

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "carriers/TemperatureSweep.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "report/LoadReport.h"
 #include "report/ModelWords.h"
@@ -43,7 +44,9 @@ constexpr QRect kOuterFrame(182, 100, 837, 600);
 // pixels inside, as in the layout as it was drawn.
 constexpr QSize kCentralAreaUntilFramed(829, 554);
 
-QString ColumnHeader(TColumn column) { return QString::fromUtf8(HeaderOf(column)); }
+// The headers report/ names, in the user's language (the command line
+// always writes them as they are).
+QString ColumnHeader(TColumn column) { return QString::fromUtf8(Tr(HeaderOf(column))); }
 
 double ParseField(const QLineEdit* edit, char decimalSeparator) {
     // A NUL can never be part of a number, but it would end the error
@@ -62,6 +65,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     UseInstalledFaces(this);
     FitHeadlines(
         {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
+    FitLabelTexts({ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12,
+                   ui->Label13, ui->Label14});
     new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
@@ -69,14 +74,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     // The electron chart's title has a second, empty line: that is how it
     // was designed, and it sets its plot a line lower than the other two.
     charts_[IndexOf(TSeries::Electrons)] =
-        std::make_unique<TLineChart>(ui->Chart1, QStringLiteral("電子濃度の温度依存性\n"),
-                                     QStringLiteral("n [cm<sup>−3</sup>]"), TAxisScale::Logarithmic, separator);
+        std::make_unique<TLineChart>(ui->Chart1, tr("電子濃度の温度依存性\n"), QStringLiteral("n [cm<sup>−3</sup>]"),
+                                     TAxisScale::Logarithmic, separator);
     charts_[IndexOf(TSeries::Holes)] =
-        std::make_unique<TLineChart>(ui->Chart2, QStringLiteral("正孔濃度の温度依存性"),
-                                     QStringLiteral("p [cm<sup>−3</sup>]"), TAxisScale::Logarithmic, separator);
-    charts_[IndexOf(TSeries::FermiLevel)] =
-        std::make_unique<TLineChart>(ui->Chart3, QStringLiteral("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"),
-                                     TAxisScale::Linear, separator);
+        std::make_unique<TLineChart>(ui->Chart2, tr("正孔濃度の温度依存性"), QStringLiteral("p [cm<sup>−3</sup>]"),
+                                     TAxisScale::Logarithmic, separator);
+    charts_[IndexOf(TSeries::FermiLevel)] = std::make_unique<TLineChart>(
+        ui->Chart3, tr("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"), TAxisScale::Linear, separator);
     charts_[IndexOf(TSeries::Electrons)]->SetQuantity({"n", "cm^-3"});
     charts_[IndexOf(TSeries::Holes)]->SetQuantity({"p", "cm^-3"});
     charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({"Ef", "eV"});
@@ -189,8 +193,8 @@ bool MainWindow::saveFile(const QString& path) {
 
     switch (WriteFileReplacing(NativePath(path), FormatResultRecords(records)).outcome) {
     case TWriteOutcome::Written: return true;
-    case TWriteOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
-    case TWriteOutcome::WriteFailed: ShowMessage(this, kWriteFailedMessage); return false;
+    case TWriteOutcome::OpenFailed: ShowMessage(this, OpenFailedMessage()); return false;
+    case TWriteOutcome::WriteFailed: ShowMessage(this, WriteFailedMessage()); return false;
     }
     return false;
 }
@@ -201,8 +205,8 @@ bool MainWindow::loadFile(const QString& path) {
     const TLoadAttempt attempt = LoadResultFile(NativePath(path));
     switch (attempt.outcome) {
     case TLoadOutcome::Loaded: break;
-    case TLoadOutcome::OpenFailed: ShowMessage(this, kOpenFailedMessage); return false;
-    case TLoadOutcome::ReadFailed: ShowMessage(this, kReadFailedMessage); return false;
+    case TLoadOutcome::OpenFailed: ShowMessage(this, OpenFailedMessage()); return false;
+    case TLoadOutcome::ReadFailed: ShowMessage(this, ReadFailedMessage()); return false;
     }
 
     TWidgetOutput output(*table(), chartPointers());

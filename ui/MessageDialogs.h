@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -17,6 +18,13 @@ inline void ShowMessage(QWidget* parent, const QString& text) { ShowMessageBox(Q
 // The title of the program's message and error boxes.
 inline const QString kProgramTitle = QStringLiteral("Kelvara");
 
-inline const QString kOpenFailedMessage = QStringLiteral("ファイルのオープンに失敗しました。！！");
-inline const QString kWriteFailedMessage = QStringLiteral("ファイルの書き込みに失敗しました。");
-inline const QString kReadFailedMessage = QStringLiteral("ファイルの読み込みに失敗しました。");
+// The file messages, in the language of the installed translator.
+inline QString OpenFailedMessage() {
+    return QCoreApplication::translate("Messages", "ファイルのオープンに失敗しました。！！");
+}
+inline QString WriteFailedMessage() {
+    return QCoreApplication::translate("Messages", "ファイルの書き込みに失敗しました。");
+}
+inline QString ReadFailedMessage() {
+    return QCoreApplication::translate("Messages", "ファイルの読み込みに失敗しました。");
+}

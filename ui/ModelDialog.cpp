@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "carriers/TemperatureGrid.h"
+#include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "ui/Application.h"
 #include "ui/FontSubstitutions.h"
@@ -28,8 +29,9 @@ QString NumberText(double value) { return Text(FormatGeneralNumber(value, System
 // "説明（単位: eV）": what a field holds and in which unit.
 QString ToolTip(TModelField field) {
     const TModelFieldRule& rule = RuleOf(field);
-    QString tip = Text(rule.meaning);
-    tip += *rule.unit ? QStringLiteral("（単位: %1）").arg(Text(rule.unit)) : QStringLiteral("（単位なし）");
+    QString tip = Text(Tr(rule.meaning));
+    tip += *rule.unit ? QCoreApplication::translate("ModelDialog", "（単位: %1）").arg(Text(rule.unit))
+                      : QCoreApplication::translate("ModelDialog", "（単位なし）");
     return tip;
 }
 
@@ -58,13 +60,13 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique
         label->setBuddy(field(f));
         field(f)->setToolTip(ToolTip(f));
     }
-    ui->VarshniCheck->setToolTip(QStringLiteral("オン: バンドギャップが温度とともに Varshni の式で変わる。"
-                                                "オフ: 温度によらず一定の Eg"));
-    ui->StandardStopRule->setToolTip(QStringLiteral("電荷の釣り合いの残差が 1e10 cm⁻³ 以下になったら止める"));
+    ui->VarshniCheck->setToolTip(tr("オン: バンドギャップが温度とともに Varshni の式で変わる。"
+                                    "オフ: 温度によらず一定の Eg"));
+    ui->StandardStopRule->setToolTip(tr("電荷の釣り合いの残差が 1e10 cm⁻³ 以下になったら止める"));
     ui->PreciseStopRule->setToolTip(
-        QStringLiteral("フェルミ準位が倍精度の数で数桁の幅に決まるまで解く。ドープしていない試料も正しく解ける"));
-    ui->BoltzmannStatistics->setToolTip(QStringLiteral("n = Nc·exp(η)、η = (E_F − Ec)/kT"));
-    ui->FermiDiracStatistics->setToolTip(QStringLiteral("n = Nc·F₁/₂(η)。バンドが縮退する高濃度の試料で意味がある"));
+        tr("フェルミ準位が倍精度の数で数桁の幅に決まるまで解く。ドープしていない試料も正しく解ける"));
+    ui->BoltzmannStatistics->setToolTip(tr("n = Nc·exp(η)、η = (E_F − Ec)/kT"));
+    ui->FermiDiracStatistics->setToolTip(tr("n = Nc·F₁/₂(η)。バンドが縮退する高濃度の試料で意味がある"));
 
     // One choice per group. The material's buttons are also how the
     // dialog learns that the user picked another one.

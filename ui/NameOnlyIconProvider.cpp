@@ -3,8 +3,8 @@
 
 #include "ui/NameOnlyIconProvider.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMimeDatabase>
 
 QIcon TNameOnlyIconProvider::icon(IconType type) const { return QFileIconProvider::icon(type); }
 
@@ -17,12 +17,14 @@ QIcon TNameOnlyIconProvider::icon(const QFileInfo& info) const {
 }
 
 QString TNameOnlyIconProvider::type(const QFileInfo& info) const {
-    // isFile() is true for regular files only (symbolic links followed):
-    // the base class looks inside nothing else, so folders, devices and
-    // pipes keep its texts.
-    if (!info.isFile() || info.isRoot())
-        return QFileIconProvider::type(info);
-    // Only the name is handed over, so there is no file to open.
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
-    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    // Names of the program's own, in the program's language: the MIME
+    // database's descriptions come in the system's language (English
+    // under C, German under de_DE), whatever the program speaks.
+    if (info.isDir() || info.isRoot())
+        return QCoreApplication::translate("NameOnlyIconProvider", "フォルダー");
+    // isFile() is true for regular files only (symbolic links followed);
+    // only the name is looked at, so there is nothing to open.
+    if (info.isFile() && info.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return QCoreApplication::translate("NameOnlyIconProvider", "テキスト ファイル");
+    return QCoreApplication::translate("NameOnlyIconProvider", "ファイル");
 }

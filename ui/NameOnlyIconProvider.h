@@ -9,10 +9,11 @@
 // Qt's own provider asks the MIME database about every regular file it
 // lists, and for a name that says nothing that means reading the file:
 // a file that never answers a read (/proc/kmsg) froze the window for good,
-// and even a large or slow file stalls the listing. Here a regular file's
-// type comes from its name's extension, anything else gets Qt's plain
-// "folder" or "unknown" without a look inside, and the icons come from the
-// style by kind (drive, folder, file).
+// and even a large or slow file stalls the listing. Here the type is one of
+// three names of the program's own, in its language (「フォルダー」,
+// 「テキスト ファイル」 for a regular file named *.txt, 「ファイル」 for
+// anything else), decided without a look inside, and the icons come from
+// the style by kind (drive, folder, file).
 class TNameOnlyIconProvider : public QFileIconProvider {
 public:
     QIcon icon(IconType type) const override;

@@ -9,6 +9,10 @@ sweep=${1:?usage: exit_codes.sh <kelvara-sweep>}
 tmp=$(mktemp -d /tmp/kelvara-cli.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The messages checked below are the Japanese ones (languages.sh checks
+# the English).
+export LC_ALL=C
+unset LANGUAGE
 
 status() { set +e; "$@" >"$tmp/out" 2>"$tmp/err"; echo $?; set -e; }
 

@@ -8,17 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <cerrno>
 #include <cstring>
@@ -68,9 +72,9 @@ struct TypeCase {
     const char* name;
     const char* fileName;
     enum Kind { PngBytes, TextBytes, Folder, Fifo } kind;
-    // The MIME type whose description the lookup gives; empty: whatever
-    // Qt's own lookup says for something that is not a regular file.
-    const char* byName;
+    // The type the dialog shows: one of the program's own names, in
+    // Japanese whatever the system's language.
+    const char* expected;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.name; }
@@ -90,13 +94,8 @@ TEST_P(NameOnlyTypes, ComeFromTheNameAlone) {
     const TNameOnlyIconProvider lookup;
     const QFileIconProvider qtLookup;
 
-    if (*c.byName) {
-        const QMimeType mime = QMimeDatabase().mimeTypeForName(QString::fromLatin1(c.byName));
-        ASSERT_TRUE(mime.isValid());
-        EXPECT_EQ(lookup.type(info), mime.comment());
-    } else {
-        EXPECT_EQ(lookup.type(info), qtLookup.type(info));
-    }
+    EXPECT_EQ(lookup.type(info), QString::fromUtf8(c.expected));
+    EXPECT_NE(lookup.type(info), qtLookup.type(info));
     EXPECT_FALSE(lookup.icon(info).isNull());
     if (c.kind == TypeCase::Fifo) {
         EXPECT_FALSE(SomeoneIsReading(QString::fromUtf8(c.fileName)));
@@ -105,12 +104,13 @@ TEST_P(NameOnlyTypes, ComeFromTheNameAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileDialogs, NameOnlyTypes,
-    ::testing::Values(TypeCase{"TextFile", "results.txt", TypeCase::TextBytes, "text/plain"},
+    ::testing::Values(TypeCase{"TextFile", "results.txt", TypeCase::TextBytes, "テキスト ファイル"},
+                      TypeCase{"TextFileInCapitals", "RESULTS.TXT", TypeCase::TextBytes, "テキスト ファイル"},
                       // Qt's own lookup reads this one and says "PNG image".
-                      TypeCase{"PictureWithoutExtension", "picture", TypeCase::PngBytes, "application/octet-stream"},
-                      TypeCase{"PictureNamedAsText", "picture.txt", TypeCase::PngBytes, "text/plain"},
-                      TypeCase{"Folder", "folder.txt", TypeCase::Folder, ""},
-                      TypeCase{"NamedPipe", "pipe.txt", TypeCase::Fifo, ""}),
+                      TypeCase{"PictureWithoutExtension", "picture", TypeCase::PngBytes, "ファイル"},
+                      TypeCase{"PictureNamedAsText", "picture.txt", TypeCase::PngBytes, "テキスト ファイル"},
+                      TypeCase{"Folder", "folder.txt", TypeCase::Folder, "フォルダー"},
+                      TypeCase{"NamedPipe", "pipe.txt", TypeCase::Fifo, "ファイル"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FileDialogs, QtsOwnLookupWouldHaveReadTheFile) {
@@ -165,6 +165,45 @@ TEST_F(FileDialogs, EveryFileDialogListsAFolderWithAPipeWithoutOpeningIt) {
         EXPECT_FALSE(SomeoneIsReading(QStringLiteral("results.txt")));
         dialog->hide();
     }
+}
+
+// Sizes and dates in the program's language (QLocale(), which the program
+// sets with its translations), whatever the system's: the Japanese program
+// under C showed "9 bytes" and "15 Dec", and under de_DE German, cut short
+// in columns too narrow for them.
+TEST_F(FileDialogs, ListSizesAndDatesInTheProgramsLanguageAndWhole) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese));
+    WriteAll(PathOf(QStringLiteral("results.txt")), "10 1 2 3\n");
+    QFileDialog* dialog = form.OpenDialog1.Get();
+    auto* files = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    ASSERT_NE(files, nullptr);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setDirectory(dir.path());
+    dialog->show();
+    ASSERT_TRUE(WaitUntil([&] { return loaded.contains(QVariantList{dir.path()}); }));
+    QTest::qWait(50);
+
+    const QModelIndex name = dialog->proxyModel()->mapFromSource(files->index(PathOf(QStringLiteral("results.txt"))));
+    ASSERT_TRUE(name.isValid());
+    EXPECT_EQ(name.siblingAtColumn(1).data().toString(), QStringLiteral("9 バイト"));
+    const QDateTime modified = QFileInfo(PathOf(QStringLiteral("results.txt"))).lastModified();
+    const QString date = name.siblingAtColumn(3).data().toString();
+    EXPECT_EQ(date, QLocale(QLocale::Japanese).toString(modified, QLocale::ShortFormat));
+    EXPECT_TRUE(date.startsWith(QString::number(modified.date().year()) + QLatin1Char('/'))) << date.toStdString();
+    EXPECT_EQ(name.siblingAtColumn(2).data().toString(), QStringLiteral("テキスト ファイル"));
+
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics metrics(view->font());
+    for (int column = 1; column <= 3; ++column) {
+        const QString text = name.siblingAtColumn(column).data().toString();
+        EXPECT_GT(view->header()->sectionSize(column), metrics.horizontalAdvance(text))
+            << "column " << column << " cuts " << text.toStdString();
+    }
+    dialog->hide();
+    QLocale::setDefault(before);
 }
 
 // ------------------------------------------------------------ life

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "LanguageSwitch.h"
 #include "WindowProbe.h"
 #include "ui/AboutBox.h"
 #include "ui/FontSubstitutions.h"
@@ -76,14 +79,58 @@ void ExpectNoTextOverlaps(const QWidget& window) {
     }
 }
 
+// Every button's text fits inside the button, and every tab's title fits
+// the tab control's width without scroll arrows.
+void ExpectControlTextsFit(const QWidget& window) {
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !qobject_cast<const QPushButton*>(button))
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text) + iconRoom, button->contentsRect().width())
+            << "the text is cut off by its button";
+    }
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        SCOPED_TRACE(tabs->objectName().toStdString());
+        EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width()) << "the tabs do not fit side by side";
+    }
+}
+
+// The texts are measured in both languages, in the faces the windows draw
+// with: English may take a condensed face where it needs one.
 TEST(Layout, NoTextOfTheMainWindowRunsIntoAnother) {
     MainWindow form;
     ExpectNoTextOverlaps(form);
+    ExpectControlTextsFit(form);
 }
 
 TEST(Layout, NoTextOfTheVersionDialogRunsIntoAnother) {
     AboutBox box;
     ExpectNoTextOverlaps(box);
+    ExpectControlTextsFit(box);
+}
+
+TEST(Layout, NoTextOfTheMainWindowRunsIntoAnotherInEnglish) {
+    TEnglishProgram english;
+    ASSERT_TRUE(english.Ready());
+    MainWindow form;
+    ASSERT_EQ(form.controls().Label4->text(), QStringLiteral("Acceptor density N"));
+    ExpectNoTextOverlaps(form);
+    ExpectControlTextsFit(form);
+    // After a run, with the status line's English.
+    form.run();
+    ExpectNoTextOverlaps(form);
+}
+
+TEST(Layout, NoTextOfTheVersionDialogRunsIntoAnotherInEnglish) {
+    TEnglishProgram english;
+    ASSERT_TRUE(english.Ready());
+    AboutBox box;
+    ASSERT_EQ(box.windowTitle(), QStringLiteral("Version information"));
+    ExpectNoTextOverlaps(box);
+    ExpectControlTextsFit(box);
 }
 
 TEST(Layout, WindowsDrawWithTheInstalledFacesTheirLayoutsName) {

@@ -1,0 +1,350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Version information</translation>
+    </message>
+    <message>
+        <source>Comments&#x3000;&#x3000;</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ChartImageSave</name>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG 画像・2 倍の大きさ (*.png)</source>
+        <translation>PNG image, twice the size (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>画像を保存</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>画像の保存に失敗しました。</source>
+        <translation>The picture could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionDisplay</name>
+    <message>
+        <source>メモリが足りません。</source>
+        <translation>Not enough memory.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>テキストファイル (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>GridClipboard</name>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>すべて選択</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>ドナー準位&#x3000;Ｅ</source>
+        <translation>Donor level E</translation>
+    </message>
+    <message>
+        <source>ドナー密度&#x3000;Ｎ</source>
+        <translation>Donor density N</translation>
+    </message>
+    <message>
+        <source>アクセプタ準位&#x3000;Ｅ</source>
+        <translation>Acceptor level E</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度&#x3000;Ｎ</source>
+        <translation>Acceptor density N</translation>
+    </message>
+    <message>
+        <source>Ｄ1</source>
+        <translation>D1</translation>
+    </message>
+    <message>
+        <source>Ａ1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>ｍｅＶ</source>
+        <translation>meV</translation>
+    </message>
+    <message>
+        <source>ｃｍ</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>－３</source>
+        <translation>−3</translation>
+    </message>
+    <message>
+        <source>実 行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>電子濃度</source>
+        <translation>Electron density</translation>
+    </message>
+    <message>
+        <source>正孔濃度</source>
+        <translation>Hole density</translation>
+    </message>
+    <message>
+        <source>フェルミ準位</source>
+        <translation>Fermi level</translation>
+    </message>
+    <message>
+        <source>データ</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>終わり</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>詳細設定…</source>
+        <translation>Model…</translation>
+    </message>
+    <message>
+        <source>電子濃度の温度依存性
+</source>
+        <translation>Electron density vs. temperature
+</translation>
+    </message>
+    <message>
+        <source>正孔濃度の温度依存性</source>
+        <translation>Hole density vs. temperature</translation>
+    </message>
+    <message>
+        <source>フェルミ準位の温度依存性</source>
+        <translation>Fermi level vs. temperature</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ファイルのオープンに失敗しました。！！</source>
+        <translation>The file could not be opened!!</translation>
+    </message>
+    <message>
+        <source>ファイルの書き込みに失敗しました。</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>ファイルの読み込みに失敗しました。</source>
+        <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDialog</name>
+    <message>
+        <source>詳細設定</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>物質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>標準（Eg 1.12 eV、mₑ 0.33、mₕ 0.55）</source>
+        <translation>Standard (Eg 1.12 eV, mₑ 0.33, mₕ 0.55)</translation>
+    </message>
+    <message>
+        <source>カスタム</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Si、Ge、GaAs は Sze・Ng の教科書（第 3 版、2007 年）の値です。</source>
+        <translation>Si, Ge and GaAs take the values of Sze and Ng's textbook (3rd edition, 2007).</translation>
+    </message>
+    <message>
+        <source>バンドギャップの温度変化（Varshni の式 Eg(T) = Eg(0) − αT²/(T + β)）</source>
+        <translation>Band gap changing with temperature (Varshni's equation Eg(T) = Eg(0) − αT²/(T + β))</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>ボルツマン</source>
+        <translation>Boltzmann</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック（n = Nc·F₁/₂(η)、F₁/₂ は正規化したフェルミ・ディラック積分）</source>
+        <translation>Fermi–Dirac (n = Nc·F₁/₂(η), F₁/₂ the normalised Fermi–Dirac integral)</translation>
+    </message>
+    <message>
+        <source>縮退因子</source>
+        <translation>Degeneracy factors</translation>
+    </message>
+    <message>
+        <source>N_D⁺ = N_D / (1 + g_D·exp((E_F − E_D)/kT))、N_A⁻ = N_A / (1 + g_A·exp((E_A − E_F)/kT))
+浅い準位ではふつう g_D = 2、g_A = 4 です（標準は 1）。</source>
+        <translation>N_D⁺ = N_D / (1 + g_D·exp((E_F − E_D)/kT)), N_A⁻ = N_A / (1 + g_A·exp((E_A − E_F)/kT))
+Shallow levels usually have g_D = 2 and g_A = 4 (the standard is 1).</translation>
+    </message>
+    <message>
+        <source>収束条件</source>
+        <translation>Stop rule</translation>
+    </message>
+    <message>
+        <source>標準（|残差| ≤ 1e10 cm⁻³）</source>
+        <translation>Standard (|residual| ≤ 1e10 cm⁻³)</translation>
+    </message>
+    <message>
+        <source>精密（フェルミ準位を倍精度まで求める）</source>
+        <translation>Precise (the Fermi level to double precision)</translation>
+    </message>
+    <message>
+        <source>標準以外のモデルでは、フェルミ準位を Ev − 1 eV〜Ec + 1 eV の範囲で探します。
+変更は次の「実 行」から使われます。</source>
+        <translation>A model other than the standard one looks for the Fermi level between Ev − 1 eV and Ec + 1 eV.
+Changes take effect from the next Run.</translation>
+    </message>
+    <message>
+        <source>標準に戻す</source>
+        <translation>Reset to Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>オン: バンドギャップが温度とともに Varshni の式で変わる。オフ: 温度によらず一定の Eg</source>
+        <translation>On: the band gap changes with temperature by Varshni's equation. Off: a constant Eg</translation>
+    </message>
+    <message>
+        <source>電荷の釣り合いの残差が 1e10 cm⁻³ 以下になったら止める</source>
+        <translation>Stops once the charge balance's residual is at most 1e10 cm⁻³</translation>
+    </message>
+    <message>
+        <source>フェルミ準位が倍精度の数で数桁の幅に決まるまで解く。ドープしていない試料も正しく解ける</source>
+        <translation>Solves until the Fermi level is known to within a few units of double precision. Undoped samples are solved correctly too</translation>
+    </message>
+    <message>
+        <source>n = Nc·exp(η)、η = (E_F − Ec)/kT</source>
+        <translation>n = Nc·exp(η), η = (E_F − Ec)/kT</translation>
+    </message>
+    <message>
+        <source>n = Nc·F₁/₂(η)。バンドが縮退する高濃度の試料で意味がある</source>
+        <translation>n = Nc·F₁/₂(η). It matters for heavily doped samples whose bands are degenerate</translation>
+    </message>
+    <message>
+        <source>（単位: %1）</source>
+        <translation> (unit: %1)</translation>
+    </message>
+    <message>
+        <source>（単位なし）</source>
+        <translation> (no unit)</translation>
+    </message>
+</context>
+<context>
+    <name>NameOnlyIconProvider</name>
+    <message>
+        <source>フォルダー</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>テキスト ファイル</source>
+        <translation>Text file</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>TChartView</name>
+    <message>
+        <source>画像を保存…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>画像をコピー</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>グラフを消去</source>
+        <translation>Clear Charts</translation>
+    </message>
+    <message>
+        <source>すべてのグラフを消去しますか？
+（データの表はそのまま残ります）</source>
+        <translation>Clear all charts?
+(The data table stays as it is.)</translation>
+    </message>
+</context>
+</TS>
