@@ -22,6 +22,7 @@ build_packages=(
     fonts-dejavu-core   # subscripts and superscripts (mₑ, N_D⁺, F₁/₂) the IPA faces lack
     qt6-translations-l10n
     libgsl-dev          # F½ for Fermi–Dirac statistics (carriers/FermiDirac.cpp)
+    libxcb1-dev         # the display check before Qt starts (app/DisplayCheck.cpp)
 )
 
 # The tests, sanitizer build, fuzzers, benchmarks and the Debian package.
