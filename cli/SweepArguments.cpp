@@ -180,10 +180,17 @@ private:
         }
     }
 
+    // "-" is standard output. An empty name, or one starting with '=', is
+    // refused: "-o=" and "-o =x" are slips for "-o x" far more often than
+    // names of files.
     void TakeOutput(const std::string& name, const std::string& value) {
         if (value.empty())
             return Fail(name + ": ファイル名が空です");
-        parsed_.options.outputPath = value;
+        if (value.front() == '=')
+            return Fail(name + ": '=' で始まるファイル名は使えません: " + Quoted(value)
+                        + "（-o ファイル、または --output=ファイル と書きます）");
+        if (value != "-")
+            parsed_.options.outputPath = value;
     }
 
     void TakeDoping(std::size_t doping, const std::string& value) {
