@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutions();
     InstallJapaneseQtTranslations(application);
     TApplication::setWindowIcon(KelvaraWindowIcon());
-    TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
+    TApplication::setDesktopFileName(QStringLiteral("org.kelvara.kelvara")); // the installed menu entry
 
     try {
         MainWindow mainWindow;

@@ -30,7 +30,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     clang-14 libclang-rt-14-dev clang-format-14 valgrind
-    dpkg-dev file desktop-file-utils
+    dpkg-dev file desktop-file-utils appstream mandoc groff-base
     locales
     hyperfine           # whole-process benchmarks (bench/*.sh)
 )
