@@ -4,6 +4,9 @@
 // Kelvara: carrier densities and the Fermi level of a doped semiconductor
 // from 10 K to 1000 K.
 
+#include <cstdio>
+
+#include "app/DisplayCheck.h"
 #include "platform/ProjectInfo.h"
 #include "ui/AboutBox.h"
 #include "ui/Application.h"
@@ -14,6 +17,12 @@
 #include "ui/QtTranslations.h"
 
 int main(int argc, char* argv[]) {
+    // Without a display Qt would abort (status 134) after a few lines about
+    // plugins; one line of ours says what is missing.
+    if (const std::optional<std::string> problem = DisplayProblem(argc, argv)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
     TApplication application(argc, argv);
     TApplication::setApplicationName(QStringLiteral("kelvara"));
     TApplication::setApplicationVersion(QLatin1String(kProgramVersion));
@@ -25,7 +34,7 @@ int main(int argc, char* argv[]) {
     // everyone else: the windows, Qt's own dialogs and the sentences.
     InstallTranslations(application);
     TApplication::setWindowIcon(KelvaraWindowIcon());
-    TApplication::setDesktopFileName(QStringLiteral("kelvara")); // the installed kelvara.desktop
+    TApplication::setDesktopFileName(QStringLiteral("org.kelvara.kelvara")); // the installed menu entry
 
     try {
         MainWindow mainWindow;

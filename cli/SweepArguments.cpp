@@ -181,10 +181,17 @@ private:
         }
     }
 
+    // "-" is standard output. An empty name, or one starting with '=', is
+    // refused: "-o=" and "-o =x" are slips for "-o x" far more often than
+    // names of files.
     void TakeOutput(const std::string& name, const std::string& value) {
         if (value.empty())
             return Fail(Substitute(Tr("%1: ファイル名が空です"), {name}));
-        parsed_.options.outputPath = value;
+        if (value.front() == '=')
+            return Fail(Substitute(Tr("%1: '=' で始まるファイル名は使えません: %2（-o ファイル、または --output=ファイル と書きます）"),
+                                   {name, Quoted(value)}));
+        if (value != "-")
+            parsed_.options.outputPath = value;
     }
 
     void TakeDoping(std::size_t doping, const std::string& value) {

@@ -16,7 +16,7 @@ struct TSweepOptions {
     double N_D1 = 0.0;      // donor density [cm^-3]
     double E_A1 = 0.0;      // acceptor ionisation energy [meV]
     double N_A1 = 0.0;      // acceptor density [cm^-3]
-    std::string outputPath; // empty: standard output
+    std::string outputPath; // empty: standard output (also for "-o -")
     bool table = false;     // the table's texts instead of the result file
     TModel model;           // the stated model unless options change it
     TTemperatureGrid grid;  // 10:1000:10 unless --temperatures changes it
@@ -33,7 +33,8 @@ struct TParsedArguments {
 // args: the arguments after the program name. --help and --version win
 // wherever they stand. Every doping option is required and parsed with the
 // window's strict number parsing ('.' as the decimal separator);
-// "--name value" and "--name=value" both work, as do "-o FILE" and "-oFILE".
+// "--name value" and "--name=value" both work, as do "-o FILE" and "-oFILE";
+// "-o -" is standard output, and an empty or '='-prefixed FILE an error.
 // The model options start from --material's set (the stated one when it is
 // not given); --gap, --gap0, --alpha, --beta, --electron-mass and
 // --hole-mass change it into カスタム. --gap sets a constant gap, and any of

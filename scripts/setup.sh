@@ -26,6 +26,7 @@ build_packages=(
     qt6-l10n-tools qt6-tools-dev   # lupdate, lrelease and qt_add_translations: the windows' English
     gettext             # msgfmt: the English messages of kelvara-sweep and the status line
     libgsl-dev          # F½ for Fermi–Dirac statistics (carriers/FermiDirac.cpp)
+    libxcb1-dev         # the display check before Qt starts (app/DisplayCheck.cpp)
 )
 
 # The tests, sanitizer build, fuzzers, benchmarks and the Debian package.
@@ -33,7 +34,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     clang-14 libclang-rt-14-dev clang-format-14 valgrind
-    dpkg-dev file desktop-file-utils
+    dpkg-dev file desktop-file-utils appstream mandoc groff-base
     locales
     hyperfine           # whole-process benchmarks (bench/*.sh)
 )

@@ -126,6 +126,10 @@ TEST(SweepCommand, HelpAndVersion) {
         EXPECT_EQ(usage.out.rfind("使い方: kelvara-sweep --donor-level", 0), 0u);
         for (const char* option : {"--donor-density", "--acceptor-level", "--acceptor-density", "--table", "-o"})
             EXPECT_NE(usage.out.find(option), std::string::npos) << option;
+        // What -o takes, and what it does to the file.
+        for (const char* words :
+             {"通常のファイルか新しい名前だけ", "'-' は標準出力", "ハードリンクのほかの名前は元の内容のまま"})
+            EXPECT_NE(usage.out.find(words), std::string::npos) << words;
         EXPECT_TRUE(usage.err.empty());
     }
 }
@@ -170,6 +174,14 @@ const BadCase kBadCases[] = {
     {"StrayArgument", With(kStartup, {"result.txt"}), "余分な引数です: 'result.txt'"},
     {"TableWithAValue", With(kStartup, {"--table=yes"}), "--table は値を取りません: 'yes'"},
     {"EmptyOutputName", With(kStartup, {"-o", ""}), "-o: ファイル名が空です"},
+    {"EmptyOutputNameAfterEquals", With(kStartup, {"--output="}), "--output: ファイル名が空です"},
+    {"OutputNameOfAnEqualsSign", With(kStartup, {"-o="}),
+     "-o: '=' で始まるファイル名は使えません: '='（-o ファイル、または --output=ファイル と書きます）"},
+    {"OutputNameAfterTwoEqualsSigns", With(kStartup, {"--output==x.txt"}),
+     "--output: '=' で始まるファイル名は使えません: '=x.txt'（-o ファイル、または --output=ファイル と書きます）"},
+    {"OutputNameStartingWithEquals", With(kStartup, {"-o", "=x.txt"}),
+     "-o: '=' で始まるファイル名は使えません: '=x.txt'（-o ファイル、または --output=ファイル と書きます）"},
+    {"StandardOutputTwice", With(kStartup, {"-o", "-", "--output=-"}), "--output が二度指定されています"},
     {"TwoOutputs", With(kStartup, {"-o", "a.txt", "--output=b.txt"}), "--output が二度指定されています"},
 };
 
@@ -211,6 +223,36 @@ TEST_F(SweepCommandOutputFile, ReplacesTheFileWithWhatStandardOutputWouldGet) {
 
     EXPECT_EQ(Sweep(With(kStartup, {"--table", "-o" + Path("table.txt")})).status, kExitOk);
     EXPECT_EQ(ReadAll(Path("table.txt")), Sweep(With(kStartup, {"--table"})).out);
+}
+
+// "-" names standard output in every spelling of the option; no file named
+// "-" is made (the run's folder is the test's own).
+TEST_F(SweepCommandOutputFile, ADashIsStandardOutput) {
+    const Outcome plain = Sweep(kStartup);
+    const std::string& expected = plain.out;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    for (const Args& output : {Args{"-o", "-"}, Args{"-o-"}, Args{"--output", "-"}, Args{"--output=-"}}) {
+        const Outcome run = Sweep(With(kStartup, output));
+        EXPECT_EQ(run.status, kExitOk) << output[0];
+        EXPECT_EQ(run.out, expected) << output[0];
+        EXPECT_EQ(run.err, plain.err) << output[0];
+    }
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(std::filesystem::exists(Path("-")));
+    // "./-" is a file of that name.
+    EXPECT_EQ(Sweep(With(kStartup, {"-o", Path("-")})).status, kExitOk);
+    EXPECT_EQ(ReadAll(Path("-")), expected);
+}
+
+// The file is replaced by a new one, not written in place, so another hard
+// link to the old file keeps the old bytes (kelvara-sweep(1) says so).
+TEST_F(SweepCommandOutputFile, AnotherHardLinkKeepsTheOldContent) {
+    std::ofstream(Path("result.txt")) << "old\n";
+    ASSERT_EQ(link(Path("result.txt").c_str(), Path("other name.txt").c_str()), 0);
+    EXPECT_EQ(Sweep(With(kStartup, {"-o", Path("result.txt")})).status, kExitOk);
+    EXPECT_EQ(ReadAll(Path("result.txt")), Sweep(kStartup).out);
+    EXPECT_EQ(ReadAll(Path("other name.txt")), "old\n");
 }
 
 TEST_F(SweepCommandOutputFile, ANameThatIsNoFileToReplaceFailsWithStatusOne) {

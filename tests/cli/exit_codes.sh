@@ -28,6 +28,19 @@ status() { set +e; "$@" >"$tmp/out" 2>"$tmp/err"; echo $?; set -e; }
 [ "$(wc -l <"$tmp/err")" = 1 ] || fail "a bad number gave $(wc -l <"$tmp/err") lines on standard error"
 grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not name the option: $(cat "$tmp/err")"
 
+# "-o -" is standard output, and "-o=" a usage error, not files named "-"
+# and "=" (run in the test's own folder, where they would appear).
+startup=(--donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10)
+sweep=$(realpath "$sweep")
+mkdir "$tmp/run"
+cd "$tmp/run"
+[ "$(status "$sweep" "${startup[@]}" -o -)" = 0 ] || fail "-o - did not exit 0: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/out")" = 100 ] || fail "-o - wrote $(wc -l <"$tmp/out") lines to standard output"
+[ "$(status "$sweep" "${startup[@]}" -o=)" = 2 ] || fail "-o= did not exit 2"
+[ "$(wc -l <"$tmp/err")" = 1 ] || fail "-o= gave $(wc -l <"$tmp/err") lines on standard error"
+[ -z "$(ls -A)" ] || fail "the runs made files: $(ls -A)"
+cd - >/dev/null
+
 [ "$(status "$sweep" --donor-level 0 --donor-density 1e17 --acceptor-level 45 --acceptor-density 1e10)" = 0 ] ||
     fail "an unsolved temperature changed the exit status"
 # A no-break space keeps the number with its unit; matched as bytes, so

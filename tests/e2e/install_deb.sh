@@ -67,7 +67,7 @@ done
 
 installed=1
 apt_get install -y "$deb" >"$E2E_TMP/apt.log" 2>&1 || { cat "$E2E_TMP/apt.log" >&2; e2e_fail "apt-get install failed"; }
-for file in /usr/bin/kelvara /usr/share/applications/kelvara.desktop \
+for file in /usr/bin/kelvara /usr/share/applications/org.kelvara.kelvara.desktop \
             /usr/share/icons/hicolor/48x48/apps/kelvara.png /usr/share/icons/hicolor/scalable/apps/kelvara.svg; do
     [ -e "$file" ] || e2e_fail "the package did not install $file"
 done
