@@ -13,6 +13,7 @@
 
 #include "plot/AxisTicks.h"
 #include "plot/Decimation.h"
+#include "plot/LineClip.h"
 #include "plot/NearestPoint.h"
 #include "ui/ChartFactory.h"
 
@@ -131,6 +132,9 @@ void TLineChart::FitAxes() {
 }
 
 void TLineChart::SetRanges(const TViewRanges& view, double xStep, double yStep) {
+    if (axisX_->min() != view.xLow * xScale_ || axisX_->max() != view.xHigh * xScale_
+        || axisY_->min() != view.yLow * yScale_ || axisY_->max() != view.yHigh * yScale_)
+        viewCurrent_ = false; // the line is cut to the view it was drawn for
     SetAxisRange(axisX_, view.xLow * xScale_, view.xHigh * xScale_);
     SetAxisRange(axisY_, view.yLow * yScale_, view.yHigh * yScale_);
     SetCategories(axisX_, LinearAxisTicks(view.xLow, view.xHigh, xStep, decimalSeparator_), xScale_);
@@ -187,17 +191,20 @@ void TLineChart::Redraw() {
     const bool thin = thinning_ && static_cast<double>(plotted_.size()) > kPointsPerColumn * frame.width;
     if (!thin && viewCurrent_)
         return; // every point is on the view already
-    QList<QPointF> points;
+    std::vector<TChartPoint> line;
     if (thin) {
         const std::vector<std::size_t> kept = DecimateByColumn(plotted_, frame);
-        points.reserve(static_cast<qsizetype>(kept.size()));
+        line.reserve(kept.size());
         for (std::size_t i : kept)
-            points.append(QPointF(plotted_[i].x * xScale_, plotted_[i].y * yScale_));
-    } else {
-        points.reserve(static_cast<qsizetype>(plotted_.size()));
-        for (const TChartPoint& p : plotted_)
-            points.append(QPointF(p.x * xScale_, p.y * yScale_));
+            line.push_back(plotted_[i]);
     }
+    // Cut to the view before Qt maps it to pixels, so that a segment to a
+    // point far beyond the view stays straight.
+    line = ClipPolyline(thin ? line : plotted_, ClipBoxAround(frame.xMin, frame.xMax, frame.yMin, frame.yMax));
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.size()));
+    for (const TChartPoint& p : line)
+        points.append(QPointF(p.x * xScale_, p.y * yScale_));
     viewCurrent_ = !thin;
     series_->replace(points);
 }
