@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLineSeries>
 
 #include <algorithm>
@@ -137,10 +138,28 @@ void TLineChart::SetRanges(const TViewRanges& view, double xStep, double yStep) 
         viewCurrent_ = false; // the line is cut to the view it was drawn for
     SetAxisRange(axisX_, view.xLow * xScale_, view.xHigh * xScale_);
     SetAxisRange(axisY_, view.yLow * yScale_, view.yHigh * yScale_);
-    SetCategories(axisX_, LinearAxisTicks(view.xLow, view.xHigh, xStep, decimalSeparator_), xScale_);
+    // As few ticks as let every label stand whole beside its neighbours
+    // (a zoomed range's long labels): measured in the axes' own font, on
+    // the plot area as it is laid out (none yet: the ticks as they are).
+    const QRectF area = chart_->plotArea();
+    const QFontMetricsF xMetrics(axisX_->labelsFont());
+    const QFontMetricsF yMetrics(axisY_->labelsFont());
+    const auto pixelsPerUnit = [](double pixels, double low, double high) {
+        return (pixels / 2) / (high / 2 - low / 2);
+    };
+    SetCategories(axisX_,
+                  LinearAxisTicksThatFit(view.xLow, view.xHigh, xStep, decimalSeparator_,
+                                         pixelsPerUnit(area.width(), view.xLow, view.xHigh),
+                                         [&](const std::string& label) {
+                                             return xMetrics.horizontalAdvance(QString::fromStdString(label));
+                                         }),
+                  xScale_);
     SetCategories(axisY_,
-                  scale_ == TAxisScale::Logarithmic ? LogAxisTicks(view.yLow, view.yHigh, decimalSeparator_)
-                                                    : LinearAxisTicks(view.yLow, view.yHigh, yStep, decimalSeparator_),
+                  scale_ == TAxisScale::Logarithmic
+                      ? LogAxisTicks(view.yLow, view.yHigh, decimalSeparator_)
+                      : LinearAxisTicksThatFit(view.yLow, view.yHigh, yStep, decimalSeparator_,
+                                               pixelsPerUnit(area.height(), view.yLow, view.yHigh),
+                                               [&](const std::string&) { return yMetrics.height(); }),
                   yScale_);
 }
 
