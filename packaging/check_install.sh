@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a scratch prefix, as a user's
 # `cmake --install build --prefix ...` would, and checks that the program,
-# its menu entry and its icons are where desktops look for them.
+# its menu entry, its icons and its English messages are where desktops
+# and the programs look for them.
 #   check_install.sh <build dir>
 set -euo pipefail
 build=${1:?usage: check_install.sh <build dir>}
@@ -36,6 +37,13 @@ for language in "" ja/; do
             fail "share/man/${language}man1/$page is missing or not packaging/man/$language$page"
     done
 done
+
+# The English messages, where the installed programs look for them
+# (<bin>/../share/locale): the installed kelvara-sweep speaks English.
+[ -f "$prefix/share/locale/en/LC_MESSAGES/kelvara.mo" ] || fail "share/locale/en/LC_MESSAGES/kelvara.mo is missing"
+message=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$prefix/bin/kelvara-sweep" --donor-level x 2>&1 || true)
+[ "$message" = "kelvara-sweep: --donor-level: 'x' is not a valid floating point number" ] ||
+    fail "the installed kelvara-sweep said: $message"
 
 # The entry must start the installed program by name, with the installed icon.
 entry() { sed -n "s/^$1=//p" "$desktop"; }

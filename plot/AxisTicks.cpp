@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "plot/AxisRanges.h"
 #include "plot/ChartLabels.h"
@@ -14,6 +15,34 @@ TAxisTicks LinearAxisTicks(double low, double high, double step, char decimalSep
     TAxisTicks ticks;
     ticks.positions = LinearTicks(low, high, step);
     ticks.labels = LinearTickLabels(ticks.positions, step, decimalSeparator);
+    return ticks;
+}
+
+TAxisTicks LinearAxisTicksThatFit(double low, double high, double step, char decimalSeparator, double pixelsPerUnit,
+                                  const TLabelWidth& width, double gap) {
+    TAxisTicks ticks = LinearAxisTicks(low, high, step, decimalSeparator);
+    if (!(pixelsPerUnit > 0.0) || !std::isfinite(pixelsPerUnit))
+        return ticks;
+    // Each widening at least doubles the step: a few dozen reach any range.
+    for (int widening = 0; widening < 64 && ticks.positions.size() >= 2; ++widening) {
+        double widest = 0.0;
+        for (const std::string& label : ticks.labels)
+            widest = std::max(widest, width(label));
+        // Between its neighbours, and within its share of the whole axis
+        // (the chart library elides a label wider than the axis's length
+        // shared out among the labels and the axis's start).
+        const double spacing = (ticks.positions[1] - ticks.positions[0]) * pixelsPerUnit;
+        const double share = (high / 2 - low / 2) * 2 * pixelsPerUnit / static_cast<double>(ticks.positions.size() + 1);
+        if (spacing >= widest + gap && share >= widest + gap)
+            break;
+        step = NiceNumber(step * 1.01, false); // 1 -> 2 -> 5 -> 10
+        if (!std::isfinite(step))
+            break;
+        TAxisTicks wider = LinearAxisTicks(low, high, step, decimalSeparator);
+        if (wider.positions.size() < 2)
+            break; // two labels at least, to read the range by
+        ticks = std::move(wider);
+    }
     return ticks;
 }
 

@@ -6,6 +6,7 @@
 // The ticks of an axis and their labels, in plotted units (log10 of the
 // values on a logarithmic axis).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ struct TAxisTicks {
 // Multiples of step within [low, high], labelled with the digits that tell
 // them apart.
 TAxisTicks LinearAxisTicks(double low, double high, double step, char decimalSeparator);
+
+// The ticks of LinearAxisTicks, their step widened to the next 1-2-5 step
+// until every label fits, with gap pixels to spare, both between its
+// neighbours and within its share of the axis (its length over one more
+// than the number of labels: what the chart library gives a label before
+// it cuts it short), keeping two ticks at least. Labels are measured by
+// width (in pixels) on an axis of pixelsPerUnit; an axis not laid out yet
+// (pixelsPerUnit not above 0) takes the step as it is.
+using TLabelWidth = std::function<double(const std::string& label)>;
+TAxisTicks LinearAxisTicksThatFit(double low, double high, double step, char decimalSeparator, double pixelsPerUnit,
+                                  const TLabelWidth& width, double gap = 20.0);
 
 // The decades within [lowLog10, highLog10] in the "1.0e+16" picture, or
 // their 1-2-5 (or whole) mantissas when zoomed in; where even those give

@@ -39,6 +39,9 @@ std::string Fixed(double value, int decimals, char separator) {
     return WithSeparator(ToChars(value, std::chars_format::fixed, decimals), separator);
 }
 
+// Ticks that share this many leading digits or more are a narrow range.
+constexpr int kNarrowDigits = 4;
+
 } // namespace
 
 std::string LogTickLabel(int mantissa, int exponent, char decimalSeparator) {
@@ -52,14 +55,25 @@ std::vector<std::string> LinearTickLabels(const std::vector<double>& ticks, doub
     const int stepDigit = static_cast<int>(std::floor(std::log10(step)));
     std::vector<std::string> labels;
     labels.reserve(ticks.size());
-    if (largest < 1e6 && stepDigit >= -6) {
+    const int leadDigit = largest > 0.0 ? static_cast<int>(std::floor(std::log10(largest))) : stepDigit;
+    if (leadDigit - stepDigit >= kNarrowDigits) {
+        // A narrow range (zoomed in): the digits that tell the ticks apart
+        // and no more, fixed or scientific, whichever is shorter.
+        const int fixedDecimals = std::max(-stepDigit, 0);
+        const int scientificDecimals = std::clamp(leadDigit - stepDigit, 1, 16);
+        const bool fixed =
+            largest < 1e15 && fixedDecimals <= 16
+            && Fixed(largest, fixedDecimals, '.').size() <= Scientific(largest, scientificDecimals, '.').size();
+        for (double t : ticks)
+            labels.push_back(fixed ? Fixed(t, fixedDecimals, decimalSeparator)
+                                   : Scientific(t, scientificDecimals, decimalSeparator));
+    } else if (largest < 1e6 && stepDigit >= -6) {
         // As the chart library writes a linear axis: one digit more than
         // the step needs, and at least one.
         const int decimals = stepDigit < 0 ? -stepDigit + 1 : 1;
         for (double t : ticks)
             labels.push_back(Fixed(t, decimals, decimalSeparator));
     } else {
-        const int leadDigit = largest > 0.0 ? static_cast<int>(std::floor(std::log10(largest))) : stepDigit;
         const int decimals = std::clamp(leadDigit - stepDigit, 1, 16);
         for (double t : ticks)
             labels.push_back(Scientific(t, decimals, decimalSeparator));

@@ -15,7 +15,10 @@ std::string LogTickLabel(int mantissa, int exponent, char decimalSeparator);
 
 // Labels for the ticks of a linear axis, all with the digits that tell
 // neighbours apart: fixed like "0.50" for everyday values, and like
-// "-1.5e+308" where fixed digits would run to hundreds.
+// "-1.5e+308" where fixed digits would run to hundreds. A narrow range
+// (ticks that share four or more leading digits, as after zooming in) gets
+// just the digits that tell its ticks apart: "3.53016698763", fixed or
+// scientific, whichever is shorter.
 std::vector<std::string> LinearTickLabels(const std::vector<double>& ticks, double step, char decimalSeparator);
 
 // What the quantity on a chart is called, and in which unit.

@@ -12,11 +12,23 @@
 #   13-model-bad-value.png     the message for a field that is not a number
 #   14-model-si-example.png    Si, フェルミ・ディラック, g_D = 2, g_A = 4, 精密
 #   15-status-with-model.png   the window after 「実 行」 under that model
+#   16..17-dialog-<open|save>-<locale>.png
+#                              ファイル > 開く and 保存, the file dialogs, in a
+#                              folder with a subfolder, a text file and two
+#                              other files, under the locales C, de_DE.UTF-8
+#                              and ja_JP.UTF-8 (Japanese in all three) and in
+#                              English
+#   20-english-startup.png, 21-english-electrons.png, 22-english-data.png
+#                              the English window (LANGUAGE=en), as it opens
+#                              and after Run
+#   23-english-about.png, 24-english-model.png
+#                              Help > Version and Settings > Model… in English
 #
 #   tools/screenshots.sh [--docs] [path/to/kelvara]
 # Without a path it configures and builds build-screenshots/ first. With
-# --docs it also refreshes docs/what-you-see.png, the README's picture (the
-# 電子濃度 page after 「実 行」); look at it before committing it.
+# --docs it also refreshes docs/what-you-see.png and docs/what-you-see-en.png,
+# the README's pictures (the 電子濃度 page after 「実 行」, and the same in
+# English); look at them before committing them.
 # Needs what scripts/setup.sh --test installs (Xvfb, openbox, xdotool,
 # wmctrl, ImageMagick).
 set -euo pipefail
@@ -131,5 +143,80 @@ e2e_activate "$KELVARA_WINDOW"
 xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
 shoot "$KELVARA_WINDOW" 15-status-with-model
 
+wmctrl -c Form1
+e2e_expect_exit 0
+
+# The file dialogs in a folder of their own, in each locale.
+folder=$E2E_TMP/folder
+mkdir -p "$folder/測定データ"
+printf '10 1 2 3\n' >"$folder/results.txt"
+printf 'x' >"$folder/notes.dat"
+cp "$root/icons/kelvara-16.png" "$folder/picture.png"
+shoot_dialog() { # item (1 開く, 2 保存), title, picture name
+    local keys=() dialog
+    for _ in $(seq "$1"); do keys+=(Down); done
+    e2e_activate "$KELVARA_WINDOW"
+    e2e_open_menu "$KELVARA_WINDOW" 30
+    xdotool key "${keys[@]}" Return
+    # Under C, Qt writes the Japanese title into WM_NAME as Latin-1, where
+    # xdotool cannot find it: the dialog is the program's other window.
+    dialog=""
+    for _ in $(seq 100); do
+        dialog=$(xdotool search --onlyvisible --classname kelvara 2>/dev/null | grep -vx "$KELVARA_WINDOW" | tail -n 1 || true)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || e2e_fail "no file dialog ($2)"
+    sleep 1 # the listing comes in
+    shoot "$dialog" "$3"
+    e2e_activate "$dialog"
+    xdotool key Escape
+    for _ in $(seq 100); do xdotool search --onlyvisible --classname kelvara | grep -qx "$dialog" || break; sleep 0.1; done
+}
+for locale in C de_DE.UTF-8 ja_JP.UTF-8 english; do
+    tag=${locale%%.*}
+    if [ "$locale" = english ]; then
+        pushd "$folder" >/dev/null
+        e2e_start_kelvara_in_english
+        popd >/dev/null
+        shoot_dialog 1 "Open File" "16-dialog-open-$tag"
+        shoot_dialog 2 "Save As" "17-dialog-save-$tag"
+    else
+        pushd "$folder" >/dev/null
+        e2e_start_kelvara LC_ALL="$locale"
+        popd >/dev/null
+        shoot_dialog 1 "ファイルを開く" "16-dialog-open-$tag"
+        shoot_dialog 2 "名前を付けて保存" "17-dialog-save-$tag"
+    fi
+    wmctrl -c Form1
+    e2e_expect_exit 0
+done
+
+# The English window. Its tab titles are wider than the Japanese ones.
+e2e_start_kelvara_in_english
+shoot "$KELVARA_WINDOW" 20-english-startup
+english_tab_x=(330 435 524 592)
+xdotool mousemove --window "$KELVARA_WINDOW" "${english_tab_x[0]}" "$tab_y" click 1
+xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
+shoot "$KELVARA_WINDOW" 21-english-electrons
+if [ "$docs" -eq 1 ]; then
+    cp "$out/21-english-electrons.png" "$root/docs/what-you-see-en.png"
+    echo "saved docs/what-you-see-en.png"
+fi
+xdotool mousemove --window "$KELVARA_WINDOW" "${english_tab_x[3]}" "$tab_y" click 1
+shoot "$KELVARA_WINDOW" 22-english-data
+e2e_open_menu "$KELVARA_WINDOW" 118 # Help, after File and Settings
+xdotool key Down Return
+about=$(e2e_wait_window '^Version information$')
+shoot "$about" 23-english-about
+xdotool key Return
+e2e_wait_no_window '^Version information$'
+e2e_activate "$KELVARA_WINDOW"
+e2e_open_menu "$KELVARA_WINDOW" 68 # Settings
+xdotool key Down Return
+model=$(e2e_wait_window '^Model$')
+shoot "$model" 24-english-model
+xdotool key Escape
+e2e_wait_no_window '^Model$'
 wmctrl -c Form1
 e2e_expect_exit 0

@@ -4,16 +4,54 @@
 #include "ui/FramePlacement.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The start of a span of length size within [low, low + room): start where
+// it fits, otherwise as near to it as the room allows, and at low when the
+// span is as long as the room.
+int Within(int start, int size, int low, int room) { return std::clamp(start, low, low + std::max(room - size, 0)); }
+
+} // namespace
+
+QRect PlaceFrame(const QRect& stated, const QRect& available) {
+    if (available.isEmpty())
+        return stated;
+    const QSize size = stated.size().boundedTo(available.size());
+    return {Within(stated.x(), size.width(), available.x(), available.width()),
+            Within(stated.y(), size.height(), available.y(), available.height()), size.width(), size.height()};
+}
+
 TFramePlacement::TFramePlacement(QWidget* window, const QRect& outer, const QSize& insideUntilKnown)
     : QObject(window), window_(window), outer_(outer) {
-    window->resize(insideUntilKnown);
+    // Until the frame is known, the inside gives up what the outer frame
+    // lacks on this screen.
+    const QRect place = Place();
+    window->resize(insideUntilKnown - (outer.size() - place.size()));
     // A window's position is that of its frame, so this one already holds
     // whatever frame the window manager draws.
-    window->move(outer.topLeft());
+    window->move(place.topLeft());
     window->installEventFilter(this);
+}
+
+QRect TFramePlacement::Place() const {
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr)
+        return outer_;
+    QRect area = screen->availableGeometry();
+    // At a fractional scale factor (1.5) the inside and the frame are each
+    // rounded to whole pixels of the screen, and together they can come out
+    // a pixel larger than the area: one pixel is kept in hand.
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        area.adjust(0, 0, -1, -1);
+    return PlaceFrame(outer_, area);
 }
 
 bool TFramePlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -26,9 +64,10 @@ bool TFramePlacement::eventFilter(QObject* watched, QEvent* event) {
         if (!frame.isNull()) {
             done_ = true;
             window_->removeEventFilter(this);
-            window_->resize(outer_.size().shrunkBy(frame));
-            if (window_->frameGeometry().topLeft() != outer_.topLeft())
-                window_->move(outer_.topLeft());
+            const QRect place = Place();
+            window_->resize(place.size().shrunkBy(frame));
+            if (window_->frameGeometry().topLeft() != place.topLeft())
+                window_->move(place.topLeft());
         }
     }
     return QObject::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLineSeries>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "plot/AxisTicks.h"
 #include "plot/Decimation.h"
+#include "plot/LineClip.h"
 #include "plot/NearestPoint.h"
 #include "ui/ChartFactory.h"
 
@@ -131,12 +133,33 @@ void TLineChart::FitAxes() {
 }
 
 void TLineChart::SetRanges(const TViewRanges& view, double xStep, double yStep) {
+    if (axisX_->min() != view.xLow * xScale_ || axisX_->max() != view.xHigh * xScale_
+        || axisY_->min() != view.yLow * yScale_ || axisY_->max() != view.yHigh * yScale_)
+        viewCurrent_ = false; // the line is cut to the view it was drawn for
     SetAxisRange(axisX_, view.xLow * xScale_, view.xHigh * xScale_);
     SetAxisRange(axisY_, view.yLow * yScale_, view.yHigh * yScale_);
-    SetCategories(axisX_, LinearAxisTicks(view.xLow, view.xHigh, xStep, decimalSeparator_), xScale_);
+    // As few ticks as let every label stand whole beside its neighbours
+    // (a zoomed range's long labels): measured in the axes' own font, on
+    // the plot area as it is laid out (none yet: the ticks as they are).
+    const QRectF area = chart_->plotArea();
+    const QFontMetricsF xMetrics(axisX_->labelsFont());
+    const QFontMetricsF yMetrics(axisY_->labelsFont());
+    const auto pixelsPerUnit = [](double pixels, double low, double high) {
+        return (pixels / 2) / (high / 2 - low / 2);
+    };
+    SetCategories(axisX_,
+                  LinearAxisTicksThatFit(view.xLow, view.xHigh, xStep, decimalSeparator_,
+                                         pixelsPerUnit(area.width(), view.xLow, view.xHigh),
+                                         [&](const std::string& label) {
+                                             return xMetrics.horizontalAdvance(QString::fromStdString(label));
+                                         }),
+                  xScale_);
     SetCategories(axisY_,
-                  scale_ == TAxisScale::Logarithmic ? LogAxisTicks(view.yLow, view.yHigh, decimalSeparator_)
-                                                    : LinearAxisTicks(view.yLow, view.yHigh, yStep, decimalSeparator_),
+                  scale_ == TAxisScale::Logarithmic
+                      ? LogAxisTicks(view.yLow, view.yHigh, decimalSeparator_)
+                      : LinearAxisTicksThatFit(view.yLow, view.yHigh, yStep, decimalSeparator_,
+                                               pixelsPerUnit(area.height(), view.yLow, view.yHigh),
+                                               [&](const std::string&) { return yMetrics.height(); }),
                   yScale_);
 }
 
@@ -187,17 +210,20 @@ void TLineChart::Redraw() {
     const bool thin = thinning_ && static_cast<double>(plotted_.size()) > kPointsPerColumn * frame.width;
     if (!thin && viewCurrent_)
         return; // every point is on the view already
-    QList<QPointF> points;
+    std::vector<TChartPoint> line;
     if (thin) {
         const std::vector<std::size_t> kept = DecimateByColumn(plotted_, frame);
-        points.reserve(static_cast<qsizetype>(kept.size()));
+        line.reserve(kept.size());
         for (std::size_t i : kept)
-            points.append(QPointF(plotted_[i].x * xScale_, plotted_[i].y * yScale_));
-    } else {
-        points.reserve(static_cast<qsizetype>(plotted_.size()));
-        for (const TChartPoint& p : plotted_)
-            points.append(QPointF(p.x * xScale_, p.y * yScale_));
+            line.push_back(plotted_[i]);
     }
+    // Cut to the view before Qt maps it to pixels, so that a segment to a
+    // point far beyond the view stays straight.
+    line = ClipPolyline(thin ? line : plotted_, ClipBoxAround(frame.xMin, frame.xMax, frame.yMin, frame.yMax));
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.size()));
+    for (const TChartPoint& p : line)
+        points.append(QPointF(p.x * xScale_, p.y * yScale_));
     viewCurrent_ = !thin;
     series_->replace(points);
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QScrollArea>
 #include <QStyle>
 
 #include "carriers/TemperatureSweep.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
         {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
     FitLabelTexts({ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12,
                    ui->Label13, ui->Label14});
+    scrollContentWhenSmall();
     new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
@@ -101,6 +103,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::scrollContentWhenSmall() {
+    // The controls stay at their places and sizes in the layout's area;
+    // a window smaller than them (a small screen, a large scale factor)
+    // scrolls it. The layout's own central widget is that area.
+    QWidget* content = takeCentralWidget();
+    content->setMinimumSize(QSize(content->childrenRect().right() + 1, content->childrenRect().bottom() + 1));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ContentScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes round the controls as laid out
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setBackgroundRole(QPalette::Window); // the window's own face, not a field's white
+    scroll->setWidget(content);
+    setCentralWidget(scroll);
+}
 
 void MainWindow::setStartupContents() {
     ui->Edit1->setText(QStringLiteral("39"));

@@ -72,6 +72,8 @@ public slots:
 
 private:
     void setStartupContents();
+    // The layout's area in a scroll area, for windows smaller than it.
+    void scrollContentWhenSmall();
     void connectHandlers();
     void refreshCharts();
     // The model line pictures of the charts carry (DescribeModel).

@@ -15,6 +15,14 @@ E2E_PIDS=()
 # WM_NAME as Latin-1 text, and xdotool, which searches WM_NAME, never finds
 # the dialogs. Without a UTF-8 locale, the tests run in C.UTF-8.
 if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then export LC_ALL=C.UTF-8; fi
+# The tests drive the Japanese program, whatever language the caller's
+# session asks for; a test of the English one asks for it itself
+# (e2e_start_kelvara_in_english).
+unset LANGUAGE
+case "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" in en | en_* | en.* | en@*) export LC_ALL=C.UTF-8 ;; esac
+
+# The virtual screen, WIDTHxHEIGHTxDEPTH.
+E2E_SCREEN=${E2E_SCREEN:-1280x900x24}
 
 e2e_cleanup() {
     local pid
@@ -34,7 +42,7 @@ e2e_fail() {
 e2e_start_display() {
     # -displayfd picks a free display number and tells us which.
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 1280x900x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "$E2E_SCREEN" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     local number=""
     read -r -t 20 number <&"$fd" || e2e_fail "Xvfb did not start"
@@ -57,12 +65,18 @@ e2e_start_display() {
     e2e_fail "openbox did not start"
 }
 
-# Starts the program; sets KELVARA_PID and KELVARA_WINDOW.
+# Starts the program (with any NAME=value given set for it alone); sets
+# KELVARA_PID and KELVARA_WINDOW.
 e2e_start_kelvara() {
-    "$E2E_KELVARA" >"$E2E_TMP/kelvara.log" 2>&1 &
+    env "$@" "$E2E_KELVARA" >"$E2E_TMP/kelvara.log" 2>&1 &
     KELVARA_PID=$!
     KELVARA_WINDOW=$(e2e_wait_window '^Form1$')
     e2e_activate "$KELVARA_WINDOW"
+}
+
+# The program in English, as a user whose first language is English starts it.
+e2e_start_kelvara_in_english() {
+    e2e_start_kelvara LANGUAGE=en LC_ALL=C.UTF-8 "$@"
 }
 
 # Gives a window the input focus and waits until it has it.
@@ -115,9 +129,9 @@ e2e_open_menu() {
     e2e_fail "the menu at x=$2 did not open"
 }
 
-# Chooses "ファイル" > item (1 "開く", 2 "保存") with the mouse, types path
-# into the file dialog titled title and presses Enter; returns once the
-# dialog is gone.
+# Chooses "ファイル" ("File") > item (1 "開く", 2 "保存") with the mouse,
+# types path into the file dialog titled title and presses Enter; returns
+# once the dialog is gone.
 e2e_choose_file() {
     local item=$1 title=$2 path=$3 keys=() dialog
     for _ in $(seq "$item"); do keys+=(Down); done

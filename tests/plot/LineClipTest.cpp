@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <ostream>
+#include <vector>
+
+#include "plot/LineClip.h"
+
+namespace {
+
+void PrintTo(const TChartPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+
+bool operator==(const TChartPoint& a, const TChartPoint& b) { return a.x == b.x && a.y == b.y; }
+
+struct TClipCase {
+    const char* name;
+    std::vector<TChartPoint> points;
+    std::vector<TChartPoint> expected;
+};
+
+void PrintTo(const TClipCase& c, std::ostream* out) { *out << c.name; }
+
+// The unit square's box: [0, 4] x [-1, 1].
+const TClipBox kBox{0.0, 4.0, -1.0, 1.0};
+
+class LineClip : public ::testing::TestWithParam<TClipCase> {};
+
+TEST_P(LineClip, CutsEachSegmentToTheBoxAndJoinsAlongItsEdge) {
+    const std::vector<TChartPoint> clipped = ClipPolyline(GetParam().points, kBox);
+    ASSERT_EQ(clipped.size(), GetParam().expected.size());
+    for (std::size_t i = 0; i < clipped.size(); ++i) {
+        EXPECT_DOUBLE_EQ(clipped[i].x, GetParam().expected[i].x) << "point " << i;
+        EXPECT_DOUBLE_EQ(clipped[i].y, GetParam().expected[i].y) << "point " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineClip,
+    ::testing::Values(TClipCase{"AllInsideStaysAsItIs", {{1, 0}, {2, 0.5}, {3, -0.5}}, {{1, 0}, {2, 0.5}, {3, -0.5}}},
+                      TClipCase{"Empty", {}, {}}, TClipCase{"OnePointInside", {{1, 0}}, {{1, 0}}},
+                      TClipCase{"OnePointOutside", {{1, 5}}, {}},
+                      // Straight up to the largest double: cut where it leaves the box,
+                      // on its own line (x moves by 2 / DBL_MAX, which is nothing).
+                      TClipCase{"ToTheLargestDouble", {{1, 0}, {2, DBL_MAX}}, {{1, 0}, {1, 1}}},
+                      TClipCase{"ToTheLeastDouble", {{1, 0}, {2, -DBL_MAX}}, {{1, 0}, {1, -1}}},
+                      // Across the whole range of doubles, where b - a overflows.
+                      TClipCase{"AcrossEveryDouble", {{-DBL_MAX, -DBL_MAX}, {DBL_MAX, DBL_MAX}}, {{0, 0}, {1, 1}}},
+                      TClipCase{"AcrossTheBox", {{2, -DBL_MAX}, {2, DBL_MAX}}, {{2, -1}, {2, 1}}},
+                      // Out through the top and back through the top: joined along it.
+                      TClipCase{
+                          "OutAndBackThroughOneSide", {{1, 0}, {2, 2}, {3, 0}}, {{1, 0}, {1.5, 1}, {2.5, 1}, {3, 0}}},
+                      // Out through the top, back through the right: round the corner.
+                      TClipCase{"OutAndBackRoundACorner",
+                                {{3, 0}, {3, 3}, {5, 0.5}, {3.5, 0.5}},
+                                {{3, 0}, {3, 1}, {4, 1}, {4, 0.5}, {3.5, 0.5}}},
+                      // A segment wholly outside leaves nothing of its own.
+                      TClipCase{"WhollyOutside", {{5, 5}, {6, 6}}, {}},
+                      TClipCase{"OutsideThenIn", {{5, 5}, {6, 6}, {2, 0}}, {{8.0 / 3.0, 1}, {2, 0}}}),
+    [](const ::testing::TestParamInfo<TClipCase>& info) { return std::string(info.param.name); });
+
+TEST(ClipBox, IsTheViewGrownByItsSizeOnEverySideWithinTheDoubles) {
+    const TClipBox box = ClipBoxAround(1.0, 3.0, -1.0, 0.0);
+    EXPECT_EQ(box.xMin, -1.0);
+    EXPECT_EQ(box.xMax, 5.0);
+    EXPECT_EQ(box.yMin, -2.0);
+    EXPECT_EQ(box.yMax, 1.0);
+    const TClipBox huge = ClipBoxAround(-DBL_MAX, DBL_MAX, -1e308, 1e308);
+    EXPECT_EQ(huge.xMin, -DBL_MAX);
+    EXPECT_EQ(huge.xMax, DBL_MAX);
+    EXPECT_EQ(huge.yMin, -DBL_MAX);
+    EXPECT_EQ(huge.yMax, DBL_MAX);
+}
+
+} // namespace
