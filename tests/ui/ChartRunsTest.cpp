@@ -362,3 +362,81 @@ TEST(ChartRunHover, TheTipStaysWhileTheMouseRestsOnThePoint) {
 }
 
 } // namespace
+
+namespace {
+
+// ------------------------------------------------- no sawtooth, ever
+
+// Every line the chart draws, as given to the painter: the line series it
+// shows and, under them, the older runs' lines.
+QList<QList<QPointF>> DrawnLines(const TLineChart& chart) {
+    QList<QList<QPointF>> lines;
+    for (const QLineSeries* series : chart.LineSeries())
+        if (series->isVisible() && series->count() > 0)
+            lines << series->points();
+    const std::size_t older = chart.RunCount() > kNamedRuns ? chart.RunCount() - kNamedRuns : 0;
+    for (std::size_t run = 0; run < older; ++run)
+        if (!chart.DrawnLine(run).isEmpty())
+            lines << chart.DrawnLine(run);
+    return lines;
+}
+
+// No segment of any drawn line joins a point of one run to a point of
+// another: each segment's two ends are points of one and the same run, and
+// every line runs one way across.
+void ExpectNoSegmentJoinsTwoRuns(const TLineChart& chart) {
+    std::vector<QList<QPointF>> runs;
+    for (std::size_t run = 0; run < chart.Model().RunCount(); ++run) {
+        QList<QPointF> points = DrawablePoints(chart, run);
+        for (QPointF& p : points)
+            p = QPointF(p.x() * chart.PlotScaleX(), p.y() * chart.PlotScaleY());
+        runs.push_back(points);
+    }
+    const auto sameRun = [&runs](const QPointF& a, const QPointF& b) {
+        return std::any_of(runs.begin(), runs.end(),
+                           [&](const QList<QPointF>& run) { return run.contains(a) && run.contains(b); });
+    };
+    int segments = 0;
+    for (const QList<QPointF>& line : DrawnLines(chart)) {
+        for (qsizetype i = 1; i < line.size(); ++i, ++segments) {
+            EXPECT_TRUE(sameRun(line[i - 1], line[i]))
+                << "a segment from (" << line[i - 1].x() << ", " << line[i - 1].y() << ") to (" << line[i].x() << ", "
+                << line[i].y() << ") joins two runs";
+            EXPECT_LT(line[i - 1].x(), line[i].x()) << "the line turns back at " << line[i].x();
+        }
+    }
+    EXPECT_GT(segments, 0);
+}
+
+TEST_F(RunsInTheWindow, NoDrawnSegmentJoinsPointsOfTwoRuns) {
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(SeriesName(s));
+        const TLineChart& chart = form.chart(s);
+        ASSERT_EQ(chart.Model().RunCount(), 2u);
+        EXPECT_EQ(DrawnLines(chart).size(), 2);
+        ExpectNoSegmentJoinsTwoRuns(chart);
+    }
+}
+
+TEST_F(RunsInTheWindow, NoDrawnSegmentJoinsTwoRunsOnceOlderRunsArePaintedTogether) {
+    // Twelve runs in all, their dopings alternating, a loaded file among
+    // them: four are older runs, painted under the named eight.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.txt"));
+    ASSERT_TRUE(form.saveFile(path));
+    ASSERT_TRUE(form.loadFile(path));
+    for (int run = 0; run < 9; ++run) {
+        ui.Edit2->setText(run % 2 ? QStringLiteral("1e14") : QStringLiteral("1e17"));
+        ui.Button1->click();
+    }
+    QApplication::processEvents();
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(SeriesName(s));
+        const TLineChart& chart = form.chart(s);
+        ASSERT_EQ(chart.Model().RunCount(), 12u);
+        EXPECT_EQ(DrawnLines(chart).size(), 12);
+        ExpectNoSegmentJoinsTwoRuns(chart);
+    }
+}
+
+} // namespace
