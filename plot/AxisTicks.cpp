@@ -88,20 +88,3 @@ TTemperatureTicks TemperatureAxisTicks(double xLow, double xHigh) {
     }
     return marked;
 }
-
-std::vector<bool> LabelsKeptApart(const std::vector<double>& centres, const std::vector<double>& widths,
-                                  const std::vector<int>& rank, double gap) {
-    std::vector<std::size_t> order(centres.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&rank](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
-    std::vector<bool> kept(centres.size(), false);
-    for (std::size_t i : order) {
-        bool clear = true;
-        for (std::size_t j = 0; clear && j < centres.size(); ++j)
-            if (kept[j])
-                clear = std::fabs(centres[i] - centres[j]) >= (widths[i] + widths[j]) / 2 + gap;
-        kept[i] = clear;
-    }
-    return kept;
-}

@@ -47,9 +47,3 @@ struct TTemperatureTicks {
     std::vector<int> rank;
 };
 TTemperatureTicks TemperatureAxisTicks(double xLow, double xHigh);
-
-// Which labels to keep so that none touches another: centres and widths in
-// pixels, rank the order of importance (lower first). Each label in turn of
-// rank is kept when it stays gap pixels clear of every label kept before.
-std::vector<bool> LabelsKeptApart(const std::vector<double>& centres, const std::vector<double>& widths,
-                                  const std::vector<int>& rank, double gap);

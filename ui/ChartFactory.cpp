@@ -12,17 +12,16 @@
 
 #include "ui/FontSubstitutions.h"
 
-namespace {
-
-// Titles and axis text alike.
-QFont ChartFont() {
+QFont ChartFont(int pixelSize) {
     // The installed face directly: asked for by its designed name, Qt would
     // first have fontconfig search a fallback list for a face that is not
     // there, once per chart font.
     QFont font(InstalledFace(QStringLiteral("ＭＳ Ｐ明朝")));
-    font.setPixelSize(12);
+    font.setPixelSize(pixelSize);
     return font;
 }
+
+namespace {
 
 void StyleAxis(QAbstractAxis* axis, const QString& title) {
     axis->setTitleText(title);

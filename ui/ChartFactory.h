@@ -4,9 +4,10 @@
 #pragma once
 
 // Builds the charts' pieces with the look the program uses throughout:
-// 2-D, no legend, white back wall, a red line without marks, axis text in
-// the Mincho face at 12 px, black.
+// 2-D, no legend of Qt's, white back wall, a red line without marks, axis
+// text in the Mincho face at 12 px, black.
 
+#include <QFont>
 #include <QString>
 
 class QChart;
@@ -17,3 +18,6 @@ QChart* CreateTemperatureChart(const QString& title);
 QLineSeries* CreateRedLineSeries();
 // An axis whose labels the program places itself, each on its value.
 QCategoryAxis* CreateLabelledAxis(const QString& title);
+// The charts' text face at pixelSize: titles and axes take 12 px, the
+// legend and the landmarks' names less.
+QFont ChartFont(int pixelSize = 12);

@@ -48,13 +48,16 @@ QFileDialog* CreateImageDialog(QWidget* parent) {
 
 } // namespace
 
-void TChartImageSave::Run(TLineChart& chart) {
+std::optional<QString> TChartImageSave::Run(TLineChart& chart) {
     if (dialog_ == nullptr)
         dialog_ = CreateImageDialog(parent_);
     const QString path = AskForFile(dialog_);
     if (path.isEmpty())
-        return;
+        return std::nullopt;
     const TImageChoice choice = ChoiceFor(path, dialog_->selectedNameFilter());
-    if (!WriteChartImage(chart, path, choice.format, choice.scale))
+    if (!WriteChartImage(chart, path, choice.format, choice.scale)) {
         ShowMessage(parent_, QCoreApplication::translate("ChartImageSave", "画像の保存に失敗しました。"));
+        return std::nullopt;
+    }
+    return path;
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QFileDialog;
 class QWidget;
 class TLineChart;
@@ -20,8 +22,8 @@ public:
     TChartImageSave& operator=(const TChartImageSave&) = delete;
 
     // Asks for a file and writes the chart's picture there; tells the user
-    // when it could not be written.
-    void Run(TLineChart& chart);
+    // when it could not be written. The path written, if one was.
+    std::optional<QString> Run(TLineChart& chart);
 
     // The dialog, built on first use and kept: it remembers its folder
     // within a session. Null until then.

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QToolTip>
 
+#include <limits>
 #include <optional>
 
 #include "ui/ChartExport.h"
@@ -32,6 +34,15 @@ TLineChart* TChartView::LineChart() const { return chart_; }
 QPointF TChartView::ChartPosition(const QPoint& position) const { return chart()->mapFromScene(mapToScene(position)); }
 
 void TChartView::mousePressEvent(QMouseEvent* event) {
+    if (chart_ && event->button() == Qt::LeftButton) {
+        if (const std::optional<TLegendEntry> entry =
+                chart_->LegendEntryAt(ChartPosition(event->position().toPoint()))) {
+            QToolTip::hideText();
+            emit LegendEntryClicked(entry->run ? static_cast<int>(*entry->run) : -1);
+            event->accept();
+            return;
+        }
+    }
     if (chart_ && event->button() == Qt::LeftButton
         && chart()->plotArea().contains(ChartPosition(event->position().toPoint()))) {
         QToolTip::hideText();
@@ -85,10 +96,24 @@ void TChartView::leaveEvent(QEvent* event) {
     QChartView::leaveEvent(event);
 }
 
+bool TChartView::viewportEvent(QEvent* event) {
+    // The scene answers a resting mouse's tip event by hiding any tip no
+    // item of its own gave: the point's tip would go within a second.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowToolTip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
+}
+
 void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPosition) {
+    // The tip stays while the mouse rests on the point, however long, and
+    // goes as it moves off the line (or leaves the view).
+    constexpr int kForAsLongAsItRests = std::numeric_limits<int>::max();
     const std::optional<QString> tip = chart_ ? chart_->ToolTipAt(ChartPosition(position)) : std::nullopt;
     if (tip)
-        QToolTip::showText(globalPosition, *tip, this);
+        QToolTip::showText(globalPosition, *tip, this, QRect(), kForAsLongAsItRests);
     else
         QToolTip::hideText();
 }
@@ -101,10 +126,25 @@ QMenu* TChartView::CreateContextMenu() {
     menu->addSeparator();
     QAction* reset = menu->addAction(tr("全体を表示"), this, [this] { ResetZoom(); });
     menu->addSeparator();
+    if (chart_ && chart_->OffersLandmarks()) {
+        QAction* levels = menu->addAction(tr("準位を表示"));
+        levels->setObjectName(QStringLiteral("ShowLevels"));
+        levels->setCheckable(true);
+        levels->setChecked(chart_->LandmarksShown());
+        connect(levels, &QAction::toggled, this, &TChartView::LandmarksToggled);
+    }
+    QAction* kelvin = menu->addAction(tr("温度目盛を表示"));
+    kelvin->setObjectName(QStringLiteral("ShowTemperatureAxis"));
+    kelvin->setCheckable(true);
+    kelvin->setChecked(chart_ && chart_->TemperatureAxisShown());
+    connect(kelvin, &QAction::toggled, this, &TChartView::TemperatureAxisToggled);
+    menu->addSeparator();
+    QAction* removeLast = menu->addAction(tr("最後の実行を消す"), this, [this] { RemoveLastRun(); });
     QAction* clear = menu->addAction(tr("グラフを消去"), this, [this] { AskToClear(); });
-    for (QAction* action : {save, copy, clear})
+    for (QAction* action : {save, copy, clear, kelvin})
         action->setEnabled(chart_ != nullptr);
     reset->setEnabled(chart_ && chart_->IsZoomed());
+    removeLast->setEnabled(chart_ && chart_->RunCount() > 0);
     return menu;
 }
 
@@ -122,13 +162,17 @@ void TChartView::ResetZoom() {
 }
 
 void TChartView::SaveImage() {
-    if (chart_)
-        imageSave_.Run(*chart_);
+    if (!chart_)
+        return;
+    if (const std::optional<QString> saved = imageSave_.Run(*chart_))
+        emit ImageSaved(*saved);
 }
 
 void TChartView::CopyImage() {
-    if (chart_)
-        QApplication::clipboard()->setImage(RenderChartImage(*chart_, devicePixelRatioF()));
+    if (!chart_)
+        return;
+    QApplication::clipboard()->setImage(RenderChartImage(*chart_, devicePixelRatioF()));
+    emit ImageCopied();
 }
 
 void TChartView::AskToClear() {

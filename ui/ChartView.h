@@ -4,11 +4,13 @@
 #pragma once
 
 // The view of one temperature chart, made readable: a tip with the nearest
-// point's temperature and value while the mouse is on the line, a dragged
-// rectangle to zoom into, a double-click (or the menu's 「全体を表示」) back
-// to the fitted view, and a context menu to save or copy the picture and to
-// empty the charts. The right button only opens the menu, so a right-click
-// never changes the view by surprise.
+// point's run, temperature and value while the mouse rests on a line, a
+// dragged rectangle to zoom into, a double-click (or the menu's 「全体を表示」)
+// back to the fitted view, a click on a legend entry to hide or show that
+// run, and a context menu to save or copy the picture, to show the levels
+// and a kelvin axis, and to take the last run or every run off the charts.
+// The right button only opens the menu, so a right-click never changes the
+// view by surprise.
 
 #include <QChartView>
 #include <QPoint>
@@ -40,6 +42,7 @@ public:
     void CopyImage();
     void AskToClear();
     void ResetZoom();
+    void RemoveLastRun() { emit RemoveLastRunRequested(); }
 
     // The picture dialog, built on first use and kept; null until then.
     QFileDialog* ImageDialog() const { return imageSave_.Dialog(); }
@@ -47,6 +50,17 @@ public:
 signals:
     // The user confirmed 「グラフを消去」: every chart is to be emptied.
     void ClearRequested();
+    // 「最後の実行を消す」: the newest run is to leave every chart.
+    void RemoveLastRunRequested();
+    // A click on a legend entry: run (0 the oldest), or -1 for the entry
+    // that sums up the older runs. Every chart is to hide or show it.
+    void LegendEntryClicked(int run);
+    // 「温度目盛を表示」 and 「準位を表示」 turned on or off.
+    void TemperatureAxisToggled(bool on);
+    void LandmarksToggled(bool on);
+    // A picture was written to path, or put on the clipboard.
+    void ImageSaved(const QString& path);
+    void ImageCopied();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +68,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

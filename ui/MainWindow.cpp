@@ -7,14 +7,19 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QStyle>
+
+#include <algorithm>
 
 #include "carriers/TemperatureSweep.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "plot/RunStyle.h"
 #include "report/LoadReport.h"
 #include "report/ModelWords.h"
+#include "report/RunWords.h"
 #include "report/SweepReport.h"
 #include "report/TableRecords.h"
 #include "results/ResultFile.h"
@@ -86,16 +91,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     charts_[IndexOf(TSeries::Electrons)]->SetQuantity({"n", "cm^-3"});
     charts_[IndexOf(TSeries::Holes)]->SetQuantity({"p", "cm^-3"});
     charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({"Ef", "eV"});
-    // Each chart's menu can empty all three; the table keeps its rows.
-    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
-    for (TSeries series : kAllSeries) {
-        TChartView* view = views[IndexOf(series)];
-        view->SetLineChart(charts_[IndexOf(series)].get());
-        connect(view, &TChartView::ClearRequested, this, [this] {
-            for (auto& chart : charts_)
-                chart->Clear();
-        });
-    }
+    charts_[IndexOf(TSeries::FermiLevel)]->OfferLandmarks(true);
+    connectChartCommands();
 
     setStartupContents();
     connectHandlers();
@@ -134,6 +131,20 @@ void MainWindow::setStartupContents() {
     ui->PageControl1->setCurrentIndex(kDataPage);
 }
 
+void MainWindow::connectChartCommands() {
+    // Each chart's menu and legend act on all three; the table keeps its rows.
+    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
+    for (TSeries series : kAllSeries) {
+        TChartView* view = views[IndexOf(series)];
+        view->SetLineChart(charts_[IndexOf(series)].get());
+        connect(view, &TChartView::ClearRequested, this, [this] { clearCharts(); });
+        connect(view, &TChartView::RemoveLastRunRequested, this, [this] { removeLastRun(); });
+        connect(view, &TChartView::LegendEntryClicked, this, [this](int run) { toggleRun(run); });
+        connect(view, &TChartView::TemperatureAxisToggled, this, [this](bool on) { showTemperatureAxes(on); });
+        connect(view, &TChartView::LandmarksToggled, this, [this](bool on) { showLevels(on); });
+    }
+}
+
 void MainWindow::connectHandlers() {
     connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { run(); }));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
@@ -154,6 +165,81 @@ std::array<TLineChart*, kSeriesCount> MainWindow::chartPointers() {
 void MainWindow::setPictureNotes(const QString& note) {
     for (auto& chart : charts_)
         chart->SetPictureNote(note);
+}
+
+void MainWindow::startRun(const QString& label, const TRunRecord& record) {
+    for (auto& chart : charts_)
+        chart->StartRun(label);
+    runs_.push_back(record);
+}
+
+void MainWindow::removeLastRun() {
+    if (runs_.empty())
+        return;
+    runs_.pop_back();
+    for (auto& chart : charts_)
+        chart->RemoveLastRun();
+    updateLevels();
+}
+
+void MainWindow::clearCharts() {
+    runs_.clear();
+    for (auto& chart : charts_)
+        chart->Clear();
+    updateLevels();
+}
+
+void MainWindow::toggleRun(int run) {
+    const std::size_t count = runs_.size();
+    if (run >= 0 && static_cast<std::size_t>(run) < count) {
+        const bool visible = !charts_[0]->RunVisible(static_cast<std::size_t>(run));
+        for (auto& chart : charts_)
+            chart->SetRunVisible(static_cast<std::size_t>(run), visible);
+        return;
+    }
+    // The older runs the legend sums up, together: hidden while any of them
+    // is shown, shown again once all are hidden.
+    const std::size_t others = ChooseLegend(count).others;
+    bool anyShown = false;
+    for (std::size_t r = 0; r < others; ++r)
+        anyShown = anyShown || charts_[0]->RunVisible(r);
+    for (auto& chart : charts_)
+        for (std::size_t r = 0; r < others; ++r)
+            chart->SetRunVisible(r, !anyShown);
+}
+
+void MainWindow::showTemperatureAxes(bool on) {
+    for (auto& chart : charts_)
+        chart->ShowTemperatureAxis(on);
+}
+
+void MainWindow::showLevels(bool on) {
+    charts_[IndexOf(TSeries::FermiLevel)]->ShowLandmarks(on);
+    updateLevels();
+}
+
+void MainWindow::updateLevels() {
+    TLineChart& fermi = *charts_[IndexOf(TSeries::FermiLevel)];
+    std::vector<TLandmark> landmarks;
+    // Worked out only while shown: under Fermi–Dirac statistics Ei is
+    // solved for at every temperature.
+    const auto latest = !fermi.LandmarksShown() ? runs_.rend()
+                                                : std::find_if(runs_.rbegin(), runs_.rend(),
+                                                               [](const TRunRecord& r) { return r.computed; });
+    if (latest != runs_.rend()) {
+        std::vector<double> temperatures;
+        const TTemperatureGrid grid; // the window always sweeps the default grid
+        for (std::size_t k = 0; k < grid.Count(); ++k)
+            temperatures.push_back(grid.At(k));
+        for (const TLevelCurve& curve : BandLevels(latest->E_D1, latest->E_A1, latest->model, temperatures)) {
+            TLandmark landmark{
+                QString::fromStdString(curve.symbol), QString::fromStdString(curve.subscript), curve.dotted, {}};
+            for (const auto& [x, E] : curve.points)
+                landmark.points.push_back({x, E});
+            landmarks.push_back(std::move(landmark));
+        }
+    }
+    fermi.SetLandmarks(std::move(landmarks));
 }
 
 void MainWindow::refreshCharts() {
@@ -177,8 +263,10 @@ void MainWindow::run() {
 
     // The stated model takes the stated sweep (RunSweep sees to it).
     const TSweepResult sweep = RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), model_);
+    startRun(QString::fromStdString(RunLabel(E_D1, N_D1, E_A1, N_A1, model_, separator)), {true, E_D1, E_A1, model_});
     TWidgetOutput output(*table(), chartPointers());
     ShowSweep(sweep, output, separator);
+    updateLevels();
     refreshCharts();
     setPictureNotes(QString::fromStdString(DescribeModel(model_, separator)));
     showStatus(DescribeSweep(sweep.summary, model_, separator));
@@ -227,8 +315,10 @@ bool MainWindow::loadFile(const QString& path) {
     case TLoadOutcome::ReadFailed: ShowMessage(this, ReadFailedMessage()); return false;
     }
 
+    startRun(QFileInfo(path).fileName(), {});
     TWidgetOutput output(*table(), chartPointers());
     ShowLoadedResults(attempt.results, output, SystemDecimalSeparator());
+    updateLevels();
     refreshCharts();
     setPictureNotes(QString()); // a result file does not say which model it came from
     showStatus(DescribeLoad(attempt.results));

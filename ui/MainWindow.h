@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "carriers/Model.h"
 #include "report/ResultRows.h"
@@ -70,11 +71,34 @@ public slots:
     void showAbout();
     void quit();
 
+    // The chart menus' commands, on all three charts at once: take the
+    // newest run off, empty them, hide or show a run (-1: every run the
+    // legend sums up), show the kelvin axis, show the Fermi-level chart's
+    // levels.
+    void removeLastRun();
+    void clearCharts();
+    void toggleRun(int run);
+    void showTemperatureAxes(bool on);
+    void showLevels(bool on);
+
 private:
+    // What the window knows of a run beyond its points: the inputs of a
+    // computed one, for its levels (a loaded file says nothing of them).
+    struct TRunRecord {
+        bool computed = false;
+        double E_D1 = 0.0;
+        double E_A1 = 0.0;
+        TModel model;
+    };
+
     void setStartupContents();
     // The layout's area in a scroll area, for windows smaller than it.
     void scrollContentWhenSmall();
     void connectHandlers();
+    void connectChartCommands();
+    void startRun(const QString& label, const TRunRecord& record);
+    // The Fermi-level chart's levels, of the newest computed run.
+    void updateLevels();
     void refreshCharts();
     // The model line pictures of the charts carry (DescribeModel).
     void setPictureNotes(const QString& note);
@@ -87,4 +111,5 @@ private:
     QDialog* aboutBox_ = nullptr;
     ModelDialog* modelDialog_ = nullptr;
     TModel model_;
+    std::vector<TRunRecord> runs_;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plot/AxisTicks.h"
+#include "plot/LabelPlacement.h"
 #include "plot/RunStyle.h"
 #include "plot/SeriesModel.h"
 
@@ -244,5 +245,42 @@ TEST(TemperatureAxis, CrowdedLabelsGiveWayToTheMoreImportantOnes) {
         c *= 20;
     EXPECT_EQ(LabelsKeptApart(centres, widths, all.rank, 4), std::vector<bool>(8, true));
 }
+
+} // namespace
+
+namespace {
+
+struct SpreadCase {
+    const char* name;
+    std::vector<double> wanted;
+    double low, high;
+    std::vector<double> placed;
+};
+
+void PrintTo(const SpreadCase& c, std::ostream* out) { *out << c.name; }
+
+class SpreadLabelCases : public ::testing::TestWithParam<SpreadCase> {};
+
+// Labels 10 pixels high.
+TEST_P(SpreadLabelCases, MoveApartAsLittleAsTheyMustWithinTheRoom) {
+    const SpreadCase& c = GetParam();
+    const std::vector<double> placed = SpreadLabels(c.wanted, 10, c.low, c.high);
+    ASSERT_EQ(placed.size(), c.placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        EXPECT_NEAR(placed[i], c.placed[i], 1e-9) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(LabelPlacement, SpreadLabelCases,
+                         ::testing::Values(SpreadCase{"FarApartStayPut", {50, 20, 80}, 0, 100, {50, 20, 80}},
+                                           // Ec and E_D 4 pixels apart: each gives way by 3.
+                                           SpreadCase{
+                                               "TwoTouchingMoveApartAroundTheirMiddle", {30, 26}, 0, 100, {33, 23}},
+                                           SpreadCase{"ThreeInARow", {50, 50, 50}, 0, 100, {40, 50, 60}},
+                                           // Ev on the bottom edge and E_A just above it.
+                                           SpreadCase{"PushedInFromTheEdge", {100, 96}, 0, 100, {95, 85}},
+                                           SpreadCase{"AChainReaction", {10, 18, 40, 46}, 0, 100, {9, 19, 38, 48}},
+                                           SpreadCase{"NoRoomForAllSpreadEvenly", {5, 5, 5, 5}, 0, 25, {5, 10, 15, 20}},
+                                           SpreadCase{"NoneNothing", {}, 0, 10, {}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

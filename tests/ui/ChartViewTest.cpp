@@ -37,6 +37,7 @@
 #include <sys/stat.h>
 
 #include "ModalDriver.h"
+#include "ShownChart.h"
 #include "WindowProbe.h"
 #include "ui/ChartExport.h"
 #include "ui/ChartView.h"
@@ -45,31 +46,6 @@
 #include "ui_MainWindow.h"
 
 namespace {
-
-// A view at the main window's chart size, shown and laid out.
-struct ShownChart {
-    TChartView view;
-    TLineChart chart;
-    ShownChart(TAxisScale scale, const TQuantity& quantity)
-        : chart(&view, QStringLiteral("t"), QStringLiteral("y"), scale) {
-        view.SetLineChart(&chart);
-        chart.SetQuantity(quantity);
-        view.resize(513, 481);
-        view.show();
-        QApplication::processEvents();
-    }
-    // Where the point (x, plotted y) is on the view's viewport.
-    QPoint PixelOf(double x, double plottedY) const {
-        const QPointF inChart = chart.Chart()->mapToPosition(
-            QPointF(x * chart.PlotScaleX(), plottedY * chart.PlotScaleY()), chart.Series());
-        return view.mapFromScene(chart.Chart()->mapToScene(inChart));
-    }
-    void MouseMove(QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
-        QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, buttons,
-                         Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &move);
-    }
-};
 
 struct HoverCase {
     const char* name;
@@ -201,7 +177,8 @@ TEST(ChartMenu, OffersSavingCopyingTheFittedViewAndEmptying) {
         if (!action->isSeparator())
             texts << action->text();
     EXPECT_EQ(texts, (QStringList{QStringLiteral("画像を保存…"), QStringLiteral("画像をコピー"),
-                                  QStringLiteral("全体を表示"), QStringLiteral("グラフを消去")}));
+                                  QStringLiteral("全体を表示"), QStringLiteral("温度目盛を表示"),
+                                  QStringLiteral("最後の実行を消す"), QStringLiteral("グラフを消去")}));
     EXPECT_FALSE(menu->actions()[3]->isEnabled()); // nothing to return to before a zoom
 }
 

@@ -86,9 +86,11 @@ TEST_F(TForm1Test, SecondRunAddsAnotherHundredPointsAndOverwritesTheTable) {
     ui.Edit2->setText(QStringLiteral("1e15"));
     ui.Button1->click();
 
-    for (TSeries s : kAllSeries)
+    for (TSeries s : kAllSeries) {
         EXPECT_EQ(form.chart(s).Model().Count(), 200u);
-    EXPECT_EQ(form.chart(TSeries::Electrons).Series()->count(), 200);
+        EXPECT_EQ(form.chart(s).RunCount(), 2u); // two lines, not one of 200 points
+    }
+    EXPECT_EQ(form.chart(TSeries::Electrons).DrawnPointCount(), 200u);
 
     MainWindow fresh;
     fresh.controls().Edit2->setText(QStringLiteral("1e15"));

@@ -51,10 +51,18 @@ inline const char* SeriesName(TSeries series) {
 }
 
 // What a chart can draw of its model, by the charts' own rule: the
-// drawable points in series order, as plotted.
+// drawable points in series order, as plotted; of every run together or
+// of one run.
 inline QList<QPointF> DrawablePoints(const TLineChart& chart) {
     QList<QPointF> drawable;
     for (const TChartPoint& p : chart.Model().Points())
+        if (const std::optional<TChartPoint> plotted = PlottedPoint(p, chart.Scale()))
+            drawable.append(QPointF(plotted->x, plotted->y));
+    return drawable;
+}
+inline QList<QPointF> DrawablePoints(const TLineChart& chart, std::size_t run) {
+    QList<QPointF> drawable;
+    for (const TChartPoint& p : chart.Model().Run(run))
         if (const std::optional<TChartPoint> plotted = PlottedPoint(p, chart.Scale()))
             drawable.append(QPointF(plotted->x, plotted->y));
     return drawable;
@@ -77,7 +85,7 @@ inline QStringList Snapshot(const MainWindow& form) {
         const TLineChart& chart = form.chart(s);
         for (const TChartPoint& p : chart.Model().Points())
             texts << QString::number(p.x, 'g', 17) + QLatin1Char(',') + QString::number(p.y, 'g', 17);
-        texts << QString::number(chart.Series()->count()) << QString::number(chart.AxisX()->min(), 'g', 17)
+        texts << QString::number(chart.DrawnPointCount()) << QString::number(chart.AxisX()->min(), 'g', 17)
               << QString::number(chart.AxisX()->max(), 'g', 17) << QString::number(chart.AxisY()->min(), 'g', 17)
               << QString::number(chart.AxisY()->max(), 'g', 17);
     }
@@ -90,7 +98,7 @@ inline void ExpectChartsDrawable(const MainWindow& form) {
     for (TSeries s : kAllSeries) {
         const TLineChart& chart = form.chart(s);
         SCOPED_TRACE(SeriesName(s));
-        EXPECT_EQ(static_cast<qsizetype>(chart.Series()->count()), DrawablePoints(chart).size());
+        EXPECT_EQ(static_cast<qsizetype>(chart.DrawnPointCount()), DrawablePoints(chart).size());
         for (const QCategoryAxis* axis : {chart.AxisX(), chart.AxisY()}) {
             EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
             EXPECT_LE(axis->min(), axis->max());
@@ -100,35 +108,39 @@ inline void ExpectChartsDrawable(const MainWindow& form) {
         EXPECT_FALSE(view->grab().isNull());
 }
 
-// The view draws what the model holds: every drawable point in series
-// order, or, once a chart holds more points than its pixel columns can show,
-// a thinning of them that still starts and ends where they do and reaches
-// their lowest and highest value.
+// The view draws what the model holds, run by run: every drawable point of
+// the run in order, or, once a run holds more points than the chart's pixel
+// columns can show, a thinning of them that still starts and ends where
+// they do and reaches their lowest and highest value.
 inline void ExpectViewDrawsModel(const TLineChart& chart) {
-    const QList<QPointF> visible = DrawablePoints(chart);
-    QList<QPointF> drawn = chart.Series()->points();
-    for (QPointF& p : drawn)
-        p = QPointF(p.x() / chart.PlotScaleX(), p.y() / chart.PlotScaleY());
-    if (drawn.size() == visible.size()) {
-        EXPECT_EQ(drawn, visible);
-        return;
-    }
-    ASSERT_LT(drawn.size(), visible.size());
-    ASSERT_FALSE(drawn.isEmpty());
-    qsizetype at = 0; // drawn must be a subsequence of visible
-    for (const QPointF& p : drawn) {
-        while (at < visible.size() && visible[at] != p)
+    ASSERT_EQ(chart.RunCount(), chart.Model().RunCount());
+    for (std::size_t run = 0; run < chart.RunCount(); ++run) {
+        SCOPED_TRACE(::testing::Message() << "run " << run);
+        const QList<QPointF> visible = DrawablePoints(chart, run);
+        QList<QPointF> drawn = chart.DrawnLine(run);
+        for (QPointF& p : drawn)
+            p = QPointF(p.x() / chart.PlotScaleX(), p.y() / chart.PlotScaleY());
+        if (drawn.size() == visible.size()) {
+            EXPECT_EQ(drawn, visible);
+            continue;
+        }
+        ASSERT_LT(drawn.size(), visible.size());
+        ASSERT_FALSE(drawn.isEmpty());
+        qsizetype at = 0; // drawn must be a subsequence of visible
+        for (const QPointF& p : drawn) {
+            while (at < visible.size() && visible[at] != p)
+                ++at;
+            ASSERT_LT(at, visible.size()) << "drawn point (" << p.x() << ", " << p.y() << ") is not in the model";
             ++at;
-        ASSERT_LT(at, visible.size()) << "drawn point (" << p.x() << ", " << p.y() << ") is not in the model";
-        ++at;
+        }
+        EXPECT_EQ(drawn.front(), visible.front());
+        EXPECT_EQ(drawn.back(), visible.back());
+        const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+        EXPECT_EQ(std::min_element(drawn.begin(), drawn.end(), byY)->y(),
+                  std::min_element(visible.begin(), visible.end(), byY)->y());
+        EXPECT_EQ(std::max_element(drawn.begin(), drawn.end(), byY)->y(),
+                  std::max_element(visible.begin(), visible.end(), byY)->y());
     }
-    EXPECT_EQ(drawn.front(), visible.front());
-    EXPECT_EQ(drawn.back(), visible.back());
-    const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
-    EXPECT_EQ(std::min_element(drawn.begin(), drawn.end(), byY)->y(),
-              std::min_element(visible.begin(), visible.end(), byY)->y());
-    EXPECT_EQ(std::max_element(drawn.begin(), drawn.end(), byY)->y(),
-              std::max_element(visible.begin(), visible.end(), byY)->y());
 }
 
 // Runs the event loop until condition holds, for at most timeoutMs; whether

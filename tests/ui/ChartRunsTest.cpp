@@ -1,0 +1,442 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Runs on the charts: each its own line in its own colour, the legend that
+// names them from the second on, hiding and showing a run from the legend,
+// taking the last one back, and the hover tip that says whose point it is.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QElapsedTimer>
+#include <QLineSeries>
+#include <QMenu>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "ShownChart.h"
+#include "WindowProbe.h"
+#include "ui/ChartExport.h"
+#include "ui/ChartView.h"
+#include "ui/LineChart.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+QString LabelOf(int run) { return QStringLiteral("run %1").arg(run); }
+
+// runs lines from 1000/T = 1 to 100 on a linear chart, run r rising from
+// r + 1 to r + 1.5, so that at x = 50 each is at r + 1.25, clear of the
+// plot's edges and of the others.
+void AppendRuns(TLineChart& chart, int runs, int first = 0) {
+    for (int run = first; run < first + runs; ++run) {
+        chart.StartRun(LabelOf(run));
+        for (int T = 10; T <= 1000; T += 10)
+            chart.Append(1000.0 / T, 1.0 + run + 1000.0 / T / 200);
+    }
+    chart.Refresh();
+    QApplication::processEvents();
+}
+
+// How far the pixels within a pixel of row y at column x are from ink of
+// colour laid on white: each pixel is taken as the colour at the coverage
+// that fits it best (antialiasing leaves a line's edge part white), and the
+// best fit of those at least a third covered counts (its largest channel
+// difference, 255 when none is).
+int ColourDistanceNear(const QImage& image, int x, double y, const QColor& colour) {
+    const double ink[] = {255.0 - colour.red(), 255.0 - colour.green(), 255.0 - colour.blue()};
+    int best = 255;
+    for (int row = static_cast<int>(std::floor(y)) - 1; row <= static_cast<int>(std::ceil(y)) + 1; ++row) {
+        if (!image.valid(x, row))
+            continue;
+        const QColor c = image.pixelColor(x, row);
+        const double seen[] = {255.0 - c.red(), 255.0 - c.green(), 255.0 - c.blue()};
+        double dot = 0, norm = 0;
+        for (int i = 0; i < 3; ++i) {
+            dot += seen[i] * ink[i];
+            norm += ink[i] * ink[i];
+        }
+        const double coverage = std::clamp(dot / norm, 0.0, 1.0);
+        if (coverage < 1.0 / 3)
+            continue;
+        double worst = 0;
+        for (int i = 0; i < 3; ++i)
+            worst = std::max(worst, std::abs(seen[i] - coverage * ink[i]));
+        best = std::min(best, static_cast<int>(std::lround(worst)));
+    }
+    return best;
+}
+
+TEST(ChartRuns, OneRunIsTheRedLineWithoutALegendAndTheSecondBringsOne) {
+    ShownChart shown(TAxisScale::Linear, {});
+    AppendRuns(shown.chart, 1);
+    const QRectF plotAlone = shown.chart.Chart()->plotArea();
+    EXPECT_FALSE(shown.chart.LegendShown());
+    EXPECT_TRUE(shown.chart.LegendTexts().isEmpty());
+    EXPECT_EQ(shown.chart.Series()->pen(), QPen(Qt::red, 1));
+    EXPECT_EQ(shown.chart.Series()->count(), 100);
+    for (std::size_t slot = 1; slot < kNamedRuns; ++slot)
+        EXPECT_EQ(shown.chart.LineSeries()[slot]->count(), 0) << slot;
+
+    AppendRuns(shown.chart, 1, 1);
+    EXPECT_TRUE(shown.chart.LegendShown());
+    EXPECT_EQ(shown.chart.LegendTexts(), (QStringList{LabelOf(0), LabelOf(1)}));
+    EXPECT_EQ(shown.chart.LineSeries()[0]->pen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(shown.chart.LineSeries()[1]->pen().color(), QColor(0, 114, 178));
+    EXPECT_EQ(shown.chart.LineSeries()[1]->count(), 100);
+
+    // Under the plot, inside the chart, covering no data: the plot gave up
+    // the room.
+    const QRectF legend = shown.chart.LegendRect();
+    const QRectF plot = shown.chart.Chart()->plotArea();
+    EXPECT_FALSE(legend.intersects(plot));
+    EXPECT_GT(legend.top(), plot.bottom());
+    EXPECT_TRUE(shown.chart.Chart()->rect().contains(legend));
+    EXPECT_LT(plot.height(), plotAlone.height());
+
+    // Back to one line: the single-run look again.
+    shown.chart.RemoveLastRun();
+    QApplication::processEvents();
+    EXPECT_FALSE(shown.chart.LegendShown());
+    EXPECT_EQ(shown.chart.Chart()->plotArea(), plotAlone);
+}
+
+TEST(ChartRuns, EachRunHasItsColourAndTheNewestIsDrawnOnTop) {
+    ShownChart shown(TAxisScale::Linear, {});
+    AppendRuns(shown.chart, 3);
+    // A fourth run over the third's line.
+    shown.chart.StartRun(LabelOf(3));
+    for (int T = 10; T <= 1000; T += 10)
+        shown.chart.Append(1000.0 / T, 3.0 + 1000.0 / T / 200);
+    shown.chart.Refresh();
+    QApplication::processEvents();
+
+    const QImage image = RenderChartImage(shown.chart, 1.0);
+    const int x = static_cast<int>(shown.chart.Chart()->plotArea().center().x());
+    const auto yOf = [&](double value) { return shown.ChartPointOf(50, value + 0.25).y(); };
+    EXPECT_LE(ColourDistanceNear(image, x, yOf(1), QColor(255, 0, 0)), 40);
+    EXPECT_LE(ColourDistanceNear(image, x, yOf(2), QColor(0, 114, 178)), 40);
+    // The third run's orange is under the fourth's bluish green.
+    EXPECT_LE(ColourDistanceNear(image, x, yOf(3), QColor(0, 158, 115)), 40);
+    EXPECT_GT(ColourDistanceNear(image, x, yOf(3), QColor(230, 159, 0)), 100);
+}
+
+TEST(ChartRuns, PastEightRunsTheOlderArePaintedPaleAndSummedUpInTheLegend) {
+    ShownChart shown(TAxisScale::Linear, {});
+    AppendRuns(shown.chart, 12);
+    QStringList named;
+    for (int run = 4; run < 12; ++run)
+        named << LabelOf(run);
+    EXPECT_EQ(shown.chart.LegendTexts(), named + QStringList{QStringLiteral("ほか 4 件")});
+    // The named ones are the line series, oldest first; the rest are drawn
+    // all the same.
+    for (std::size_t slot = 0; slot < kNamedRuns; ++slot)
+        EXPECT_DOUBLE_EQ(shown.chart.LineSeries()[slot]->at(0).y(), 5.005 + static_cast<double>(slot)) << slot;
+    EXPECT_EQ(shown.chart.DrawnLine(0).size(), 100);
+    EXPECT_EQ(shown.chart.DrawnPointCount(), 1200u);
+
+    const QImage image = RenderChartImage(shown.chart, 1.0);
+    const int x = static_cast<int>(shown.chart.Chart()->plotArea().center().x());
+    // Run 0 is red, thin and pale; run 4, named, is at full strength.
+    const double y0 = shown.ChartPointOf(50, 1.25).y();
+    QColor palest(255, 255, 255);
+    for (int row = static_cast<int>(y0) - 1; row <= static_cast<int>(y0) + 1; ++row)
+        if (image.pixelColor(x, row).green() < palest.green())
+            palest = image.pixelColor(x, row);
+    EXPECT_GT(palest.red(), 240);
+    EXPECT_GT(palest.green(), 150); // pale: nowhere near the full red of (255, 0, 0)
+    EXPECT_LT(palest.green(), 245); // but drawn
+    EXPECT_GT(palest.red() - palest.green(), 10);
+    EXPECT_LE(ColourDistanceNear(image, x, shown.ChartPointOf(50, 5.25).y(), QColor(204, 121, 167)), 40);
+}
+
+TEST(ChartRuns, AfterAThousandRunsTheLegendStillNamesEightAndTheRestAndThePlotKeepsItsRoom) {
+    ShownChart shown(TAxisScale::Logarithmic, {});
+    for (int run = 0; run < 1000; ++run) {
+        shown.chart.StartRun(QStringLiteral("E_D 39 meV・N_D %1e14 ／ E_A 45 meV・N_A 1e10").arg(run));
+        for (int T = 10; T <= 1000; T += 10)
+            shown.chart.Append(1000.0 / T, (run + 1) * 1e14 / T);
+    }
+    shown.chart.Refresh();
+    QApplication::processEvents();
+    const QStringList texts = shown.chart.LegendTexts();
+    ASSERT_EQ(texts.size(), 9);
+    EXPECT_EQ(texts.front(), QStringLiteral("E_D 39 meV・N_D 992e14 ／ E_A 45 meV・N_A 1e10"));
+    EXPECT_EQ(texts.back(), QStringLiteral("ほか 992 件"));
+    const QRectF legend = shown.chart.LegendRect();
+    const QRectF plot = shown.chart.Chart()->plotArea();
+    EXPECT_TRUE(shown.chart.Chart()->rect().contains(legend));
+    EXPECT_FALSE(legend.intersects(plot));
+    EXPECT_GT(plot.height(), 200);
+    // Every entry has a row of its own height, its whole name on it.
+    for (int run = 992; run < 1000; ++run) {
+        const QRectF entry = shown.chart.LegendEntryRect({static_cast<std::size_t>(run)});
+        EXPECT_GE(entry.height(), 12) << run;
+        EXPECT_TRUE(legend.contains(entry)) << run;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ------------------------------------------------------ in the window
+
+class RunsInTheWindow : public ::testing::Test {
+protected:
+    RunsInTheWindow() {
+        form.show();
+        for (const char* density : {"1e16", "1e14"}) {
+            ui.Edit2->setText(QString::fromLatin1(density));
+            ui.Button1->click();
+        }
+        ui.PageControl1->setCurrentWidget(ui.TabSheet1);
+        QApplication::processEvents();
+    }
+    std::array<TChartView*, kSeriesCount> Views() const { return {ui.Chart1, ui.Chart2, ui.Chart3}; }
+    TChartView* ViewOf(TSeries series) const { return Views()[IndexOf(series)]; }
+    void ClickLegend(TSeries series, const TLegendEntry& entry) {
+        TChartView* view = ViewOf(series);
+        TLineChart& chart = *view->LineChart();
+        const QRectF rect = chart.LegendEntryRect(entry);
+        ASSERT_FALSE(rect.isEmpty());
+        const QPoint at = view->mapFromScene(chart.Chart()->mapToScene(rect.center()));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        }
+    }
+
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
+};
+
+TEST_F(RunsInTheWindow, EachRunIsNamedByItsInputsOnEveryChart) {
+    const QStringList names{QStringLiteral("E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10"),
+                            QStringLiteral("E_D 39 meV・N_D 1e14 ／ E_A 45 meV・N_A 1e10")};
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).LegendTexts(), names) << SeriesName(s);
+}
+
+TEST_F(RunsInTheWindow, ALoadedFileIsARunNamedByTheFileAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("結果 <1>.txt"));
+    ASSERT_TRUE(form.saveFile(path));
+    ASSERT_TRUE(form.loadFile(path));
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).LegendTexts().last(), QStringLiteral("結果 <1>.txt")) << SeriesName(s);
+}
+
+TEST_F(RunsInTheWindow, ClickingALegendEntryHidesThatRunOnAllThreeChartsAndAgainShowsIt) {
+    ClickLegend(TSeries::Electrons, {0});
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(SeriesName(s));
+        const TLineChart& chart = form.chart(s);
+        EXPECT_FALSE(chart.RunVisible(0));
+        EXPECT_TRUE(chart.RunVisible(1));
+        EXPECT_TRUE(chart.DrawnLine(0).isEmpty());
+        EXPECT_FALSE(chart.LineSeries()[0]->isVisible());
+        EXPECT_EQ(chart.Model().Count(), 200u); // hidden, not gone
+        EXPECT_EQ(chart.LegendTexts().size(), 2);
+    }
+    ClickLegend(TSeries::FermiLevel, {0}); // from another chart
+    for (TSeries s : kAllSeries) {
+        EXPECT_TRUE(form.chart(s).RunVisible(0)) << SeriesName(s);
+        EXPECT_TRUE(form.chart(s).LineSeries()[0]->isVisible()) << SeriesName(s);
+        ExpectViewDrawsModel(form.chart(s));
+    }
+}
+
+TEST_F(RunsInTheWindow, TheSummingEntryHidesAndShowsTheOlderRunsTogether) {
+    for (int run = 0; run < 8; ++run)
+        ui.Button1->click();
+    ASSERT_EQ(form.chart(TSeries::Holes).LegendTexts().last(), QStringLiteral("ほか 2 件"));
+    ClickLegend(TSeries::Holes, {});
+    for (TSeries s : kAllSeries) {
+        EXPECT_FALSE(form.chart(s).RunVisible(0)) << SeriesName(s);
+        EXPECT_FALSE(form.chart(s).RunVisible(1)) << SeriesName(s);
+        EXPECT_TRUE(form.chart(s).RunVisible(2)) << SeriesName(s);
+    }
+    ClickLegend(TSeries::Holes, {});
+    for (TSeries s : kAllSeries)
+        EXPECT_TRUE(form.chart(s).RunVisible(0) && form.chart(s).RunVisible(1)) << SeriesName(s);
+}
+
+TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
+    const QStringList table = TableTexts(form);
+    std::unique_ptr<QMenu> menu(ViewOf(TSeries::Holes)->CreateContextMenu());
+    QAction* removeLast = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("最後の実行を消す"))
+            removeLast = action;
+    ASSERT_NE(removeLast, nullptr);
+    ASSERT_TRUE(removeLast->isEnabled());
+    removeLast->trigger();
+
+    MainWindow first; // the first run alone
+    first.controls().Button1->click();
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(SeriesName(s));
+        EXPECT_EQ(form.chart(s).RunCount(), 1u);
+        EXPECT_EQ(form.chart(s).Model().Points(), first.chart(s).Model().Points());
+        EXPECT_FALSE(form.chart(s).LegendShown());
+        ExpectViewDrawsModel(form.chart(s));
+    }
+    EXPECT_EQ(TableTexts(form), table);
+
+    ViewOf(TSeries::Electrons)->RemoveLastRun();
+    ViewOf(TSeries::Electrons)->RemoveLastRun(); // none left: nothing happens
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(form.chart(s).Model().Count(), 0u);
+    std::unique_ptr<QMenu> empty(ViewOf(TSeries::Holes)->CreateContextMenu());
+    for (QAction* action : empty->actions())
+        if (action->text() == QStringLiteral("最後の実行を消す"))
+            EXPECT_FALSE(action->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// ------------------------------------------------------------- hover
+
+TEST(ChartRunHover, TheTipNamesTheRunOfThePointUnderTheMouse) {
+    ShownChart shown(TAxisScale::Logarithmic, {"n", "cm^-3"});
+    for (int run = 0; run < 2; ++run) {
+        shown.chart.StartRun(LabelOf(run));
+        for (int T = 10; T <= 1000; T += 10)
+            shown.chart.Append(1000.0 / T, (run ? 1e14 : 1e10) * T);
+    }
+    shown.chart.Refresh();
+    QApplication::processEvents();
+    shown.MouseMove(shown.PixelOf(20.0, std::log10(1e14 * 50)) + QPoint(1, 1));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("run 1\nT = 50 K\nn = 5.00e+15 cm^-3"));
+    shown.MouseMove(shown.PixelOf(20.0, std::log10(1e10 * 50)) + QPoint(1, -1));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("run 0\nT = 50 K\nn = 5.00e+11 cm^-3"));
+
+    // A hidden run has no tip.
+    shown.chart.SetRunVisible(0, false);
+    shown.MouseMove(shown.PixelOf(20.0, std::log10(1e10 * 50)) + QPoint(1, -1));
+    QElapsedTimer clock;
+    clock.start();
+    while (QToolTip::isVisible() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST(ChartRunHover, TheTipStaysWhileTheMouseRestsOnThePoint) {
+    ShownChart shown(TAxisScale::Linear, {"Ef", "eV"});
+    AppendRuns(shown.chart, 1);
+    const QPoint on = shown.PixelOf(10.0, 1.05);
+    shown.MouseMove(on);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    EXPECT_EQ(tip, QStringLiteral("T = 100 K\nEf = 1.0500 eV")); // one line: no run named
+
+    // The application's own event for a resting mouse comes after a
+    // moment; the tip outlives it, and the seconds after.
+    shown.Rest(on);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(QToolTip::isVisible()) << clock.elapsed() << " ms";
+    }
+    EXPECT_EQ(QToolTip::text(), tip);
+
+    shown.MouseMove(on + QPoint(0, 40));
+    clock.start();
+    while (QToolTip::isVisible() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// ------------------------------------------------- no sawtooth, ever
+
+// Every line the chart draws, as given to the painter: the line series it
+// shows and, under them, the older runs' lines.
+QList<QList<QPointF>> DrawnLines(const TLineChart& chart) {
+    QList<QList<QPointF>> lines;
+    for (const QLineSeries* series : chart.LineSeries())
+        if (series->isVisible() && series->count() > 0)
+            lines << series->points();
+    const std::size_t older = chart.RunCount() > kNamedRuns ? chart.RunCount() - kNamedRuns : 0;
+    for (std::size_t run = 0; run < older; ++run)
+        if (!chart.DrawnLine(run).isEmpty())
+            lines << chart.DrawnLine(run);
+    return lines;
+}
+
+// No segment of any drawn line joins a point of one run to a point of
+// another: each segment's two ends are points of one and the same run, and
+// every line runs one way across.
+void ExpectNoSegmentJoinsTwoRuns(const TLineChart& chart) {
+    std::vector<QList<QPointF>> runs;
+    for (std::size_t run = 0; run < chart.Model().RunCount(); ++run) {
+        QList<QPointF> points = DrawablePoints(chart, run);
+        for (QPointF& p : points)
+            p = QPointF(p.x() * chart.PlotScaleX(), p.y() * chart.PlotScaleY());
+        runs.push_back(points);
+    }
+    const auto sameRun = [&runs](const QPointF& a, const QPointF& b) {
+        return std::any_of(runs.begin(), runs.end(),
+                           [&](const QList<QPointF>& run) { return run.contains(a) && run.contains(b); });
+    };
+    int segments = 0;
+    for (const QList<QPointF>& line : DrawnLines(chart)) {
+        for (qsizetype i = 1; i < line.size(); ++i, ++segments) {
+            EXPECT_TRUE(sameRun(line[i - 1], line[i]))
+                << "a segment from (" << line[i - 1].x() << ", " << line[i - 1].y() << ") to (" << line[i].x() << ", "
+                << line[i].y() << ") joins two runs";
+            EXPECT_LT(line[i - 1].x(), line[i].x()) << "the line turns back at " << line[i].x();
+        }
+    }
+    EXPECT_GT(segments, 0);
+}
+
+TEST_F(RunsInTheWindow, NoDrawnSegmentJoinsPointsOfTwoRuns) {
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(SeriesName(s));
+        const TLineChart& chart = form.chart(s);
+        ASSERT_EQ(chart.Model().RunCount(), 2u);
+        EXPECT_EQ(DrawnLines(chart).size(), 2);
+        ExpectNoSegmentJoinsTwoRuns(chart);
+    }
+}
+
+TEST_F(RunsInTheWindow, NoDrawnSegmentJoinsTwoRunsOnceOlderRunsArePaintedTogether) {
+    // Twelve runs in all, their dopings alternating, a loaded file among
+    // them: four are older runs, painted under the named eight.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.txt"));
+    ASSERT_TRUE(form.saveFile(path));
+    ASSERT_TRUE(form.loadFile(path));
+    for (int run = 0; run < 9; ++run) {
+        ui.Edit2->setText(run % 2 ? QStringLiteral("1e14") : QStringLiteral("1e17"));
+        ui.Button1->click();
+    }
+    QApplication::processEvents();
+    for (TSeries s : kAllSeries) {
+        SCOPED_TRACE(SeriesName(s));
+        const TLineChart& chart = form.chart(s);
+        ASSERT_EQ(chart.Model().RunCount(), 12u);
+        EXPECT_EQ(DrawnLines(chart).size(), 12);
+        ExpectNoSegmentJoinsTwoRuns(chart);
+    }
+}
+
+} // namespace
