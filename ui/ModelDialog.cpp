@@ -15,6 +15,7 @@
 #include "carriers/TemperatureGrid.h"
 #include "platform/NumberText.h"
 #include "ui/Application.h"
+#include "ui/FontSubstitutions.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
 
@@ -43,6 +44,7 @@ void Show(QLineEdit* edit, const QString& text) {
 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ModelDialog>()) {
     ui->setupUi(this);
+    UseInstalledFaces(this);
     setWindowIcon(KelvaraWindowIcon());
 
     // The labels come from the shared field rules, as the messages do.
