@@ -5,8 +5,9 @@
 # appstreamcli's checks with nothing to say (not even a pedantic remark),
 # alone and installed beside the menu entry it launches; the menu entry
 # passes desktop-file-validate without a word; the newest release is the
-# project's version; the launchable is the installed entry; and the
-# binaries it provides are the two the project installs.
+# project's version, as is debian/changelog's; the launchable is the
+# installed entry; and the binaries it provides are the two the project
+# installs.
 #   check_metadata.sh <project version> <build dir>
 set -euo pipefail
 version=${1:?usage: check_metadata.sh <project version> <build dir>}
@@ -51,6 +52,11 @@ field() { grep -oP "$1" "$metainfo"; }
 newest=$(field '(?<=<release version=")[^"]*' | head -n 1)
 [ "$newest" = "$version" ] ||
     fail "the newest release in $id.metainfo.xml is '$newest', but project(VERSION) is $version"
+# debian/changelog's newest entry is the same version (a native package:
+# no Debian revision).
+changelog=$(sed -n '1s/^kelvara (\([^)]*\)).*/\1/p' "$here/../debian/changelog")
+[ "$changelog" = "$version" ] ||
+    fail "debian/changelog's newest version is '$changelog', but project(VERSION) is $version"
 binaries=$(field '(?<=<binary>)[^<]*' | sort | tr '\n' ' ')
 [ "$binaries" = "kelvara kelvara-sweep " ] || fail "it provides the binaries '$binaries'"
 for binary in kelvara kelvara-sweep; do

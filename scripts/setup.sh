@@ -2,63 +2,85 @@
 # SPDX-FileCopyrightText: 2026 Kelvara developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building Kelvara needs on Debian 12, skipping what is there.
-#   scripts/setup.sh          the compiler, CMake, Ninja, Qt 6 and the fonts
-#   scripts/setup.sh --test   also GoogleTest, Google Benchmark, the X server,
-#                             window manager and tools the end-to-end tests,
-#                             fuzzers and benchmarks use, a locale with a
-#                             decimal comma (de_DE.UTF-8) for the locale tests
-#                             and the Japanese one (ja_JP.UTF-8) the window is
-#                             checked in
-# Every package is named here: a brand-new Debian 12 needs nothing else
-# (tests/fresh/in-fresh-debian.sh checks that). Recommends are not
-# installed, so list what the build uses even when another package usually
-# brings it along.
+#   scripts/setup.sh          the build dependencies (debian/control's
+#                             Build-Depends, less the tests' <!nocheck> ones)
+#                             and what the program needs to run (the kelvara
+#                             package's Depends and Recommends: the fonts its
+#                             faces are mapped to, Qt's Japanese texts)
+#   scripts/setup.sh --test   all of Build-Depends (GoogleTest, the tools
+#                             that check the manual pages and metadata), the
+#                             tools below that only the other tests use, and
+#                             a locale with a decimal comma (de_DE.UTF-8) for
+#                             the locale tests and the Japanese one
+#                             (ja_JP.UTF-8) the window is checked in
+# debian/control is the one list of build packages: apt-get build-dep reads
+# it. A brand-new Debian 12 needs nothing else (tests/fresh/in-fresh-debian.sh
+# checks that). Recommends are not installed, so list what is used even
+# when another package usually brings it along.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-# Building and running the program.
-build_packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
-    libqt6opengl6-dev   # Qt6Charts' CMake files need Qt6OpenGL's
-    fonts-ipafont-gothic fonts-ipafont-mincho fonts-aoyagi-kouzan-t
-    fonts-dejavu-core   # subscripts and superscripts (mₑ, N_D⁺, F₁/₂) the IPA faces lack
-    qt6-translations-l10n
-    qt6-l10n-tools qt6-tools-dev   # lupdate, lrelease and qt_add_translations: the windows' English
-    gettext             # msgfmt: the English messages of kelvara-sweep and the status line
-    libgsl-dev          # F½ for Fermi–Dirac statistics (carriers/FermiDirac.cpp)
-    libxcb1-dev         # the display check before Qt starts (app/DisplayCheck.cpp)
-)
-
-# The tests, sanitizer build, fuzzers, benchmarks and the Debian package.
+# What the end-to-end tests, the sanitizer build, the fuzzers, the
+# benchmarks and the Debian package test use beyond Build-Depends. None of
+# these is in Build-Depends (packaging_setup_lists checks that).
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libbenchmark-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     clang-14 libclang-rt-14-dev clang-format-14 valgrind
-    dpkg-dev file desktop-file-utils appstream mandoc groff-base
     locales
     hyperfine           # whole-process benchmarks (bench/*.sh)
+    reuse               # the licence check (reuse lint)
+    lintian man-db      # the Debian package test (tests/e2e/install_deb.sh)
 )
 
-# The locales the locale tests switch to.
+# The locales the locale tests switch to: a decimal comma, and the Japanese
+# one the window is checked in.
 test_locales=(de_DE.UTF-8 ja_JP.UTF-8)
 
-packages=("${build_packages[@]}")
+# The plain names in one field of the kelvara binary package's paragraph of
+# debian/control, one a line: no ${substitutions}, versions, architectures
+# or profiles, and the first of alternatives.
+runtime_packages() {
+    awk -v field="$1" '
+        /^Package:/ { in_package = ($2 == "kelvara") }
+        /^[^ #]/ { in_field = in_package && $1 == field ":"; sub(/^[^:]*:/, "") }
+        /^#/ { next }
+        in_field { print }
+    ' debian/control | tr ',' '\n' | sed -E 's/\|.*//; s/[(<[].*//; s/^ +//; s/ +$//' | grep -v -e '^$' -e '^\$'
+}
+
 testing=0
+profile=(-P nocheck)
 if [ "${1:-}" = "--test" ]; then
     testing=1
-    packages+=("${test_packages[@]}")
+    profile=()
 fi
+mapfile -t packages < <(runtime_packages Depends; runtime_packages Recommends)
+if [ "$testing" -eq 1 ]; then packages+=("${test_packages[@]}"); fi
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"; }
 
+# dpkg-checkbuilddeps (dpkg-dev, which build-essential brings) says whether
+# Build-Depends is met; before the first run it is not there either.
+build_deps_met=0
+if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps "${profile[@]}" 2>/dev/null; then
+    build_deps_met=1
+fi
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
 done
+if [ "$build_deps_met" -eq 0 ] || [ ${#missing[@]} -gt 0 ]; then
+    apt_get update
+fi
+if [ "$build_deps_met" -eq 0 ]; then
+    echo "Installing the build dependencies in debian/control${profile[*]:+ (${profile[*]})}"
+    apt_get build-dep -y --no-install-recommends "${profile[@]}" ./
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # Listed in /etc/locale.gen so that a later locale-gen keeps them.

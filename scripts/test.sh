@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine and runs every test: unit, window
 # (offscreen) and end-to-end (Xvfb) tests, the sanitizer build and the
-# fuzzers. The Debian package test installs and removes the kelvara
-# package, so it runs only when asked with KELVARA_TEST_DEB=1 (CI does, in a
+# fuzzers, and the licence check. The Debian package test builds the package
+# with dpkg-buildpackage, runs lintian on it, and installs and removes it,
+# so it runs only when asked with KELVARA_TEST_DEB=1 (CI does, in a
 # brand-new Debian root: tests/fresh/in-fresh-debian.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,7 @@ build_and_test() {
 
 stage "set-up (scripts/setup.sh --test)" scripts/setup.sh --test
 stage "format (scripts/check-format.sh)" bash scripts/check-format.sh
+stage "licences (reuse lint)" reuse lint
 stage "build and ctest in build/" build_and_test
 
 # The same suite again with AddressSanitizer, LeakSanitizer and
@@ -38,6 +40,6 @@ stage "build and ctest in build/" build_and_test
 stage "sanitizer build and tests (scripts/sanitize.sh)" bash scripts/sanitize.sh
 stage "fuzzing (scripts/fuzz.sh)" bash scripts/fuzz.sh
 
-# The Debian package, installed and started as a user would (it skips
-# itself unless KELVARA_TEST_DEB=1).
+# The Debian package, built, checked by lintian, installed and started as a
+# user would (it skips itself unless KELVARA_TEST_DEB=1).
 stage "Debian package (tests/e2e/install_deb.sh)" bash tests/e2e/install_deb.sh build
