@@ -13,6 +13,13 @@ pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Each run starts from an empty environment plus these: the sanitizer
+# build's settings pass through (scripts/sanitize.sh sets them).
+keep=(PATH="$PATH" HOME="$tmp")
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+done
+
 # A display number no X server here answers on.
 number=4711
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
@@ -26,7 +33,7 @@ refused() {
     local vars=()
     while [ "$1" != -- ]; do vars+=("$1"); shift; done
     shift
-    env -i PATH="$PATH" HOME="$tmp" "${vars[@]}" "$kelvara" "$@" >"$tmp/out" 2>"$tmp/err" || code=$?
+    env -i "${keep[@]}" "${vars[@]}" "$kelvara" "$@" >"$tmp/out" 2>"$tmp/err" || code=$?
     [ "$code" = 1 ] || fail "$name: status $code, not 1; standard error: $(cat "$tmp/err")"
     [ ! -s "$tmp/out" ] || fail "$name: wrote to standard output: $(cat "$tmp/out")"
     [ "$(cat "$tmp/err")" = "$line" ] || fail "$name: standard error is not the one line
@@ -57,7 +64,7 @@ started() {
     local vars=()
     while [ "$1" != -- ]; do vars+=("$1"); shift; done
     shift
-    env -i PATH="$PATH" HOME="$tmp" "${vars[@]}" "$kelvara" "$@" >"$log" 2>&1 &
+    env -i "${keep[@]}" "${vars[@]}" "$kelvara" "$@" >"$log" 2>&1 &
     pids+=($!)
 }
 started 1 QT_QPA_PLATFORM=offscreen DISPLAY="$free" --
