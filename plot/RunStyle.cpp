@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/Messages.h"
+
 namespace {
 
 std::uint8_t TowardsWhite(std::uint8_t channel, double share) {
@@ -41,7 +43,7 @@ TLegendChoice ChooseLegend(std::size_t runCount) {
     return choice;
 }
 
-std::string OtherRunsLabel(std::size_t others) { return "ほか " + std::to_string(others) + " 件"; }
+std::string OtherRunsLabel(std::size_t others) { return Substitute(Tr("ほか %1 件"), {std::to_string(others)}); }
 
 TLegendLayout LayOutLegend(const std::vector<double>& entryWidths, double available, double rowHeight,
                            double columnGap) {

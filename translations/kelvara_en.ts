@@ -337,6 +337,18 @@ Changes take effect from the next Run.</translation>
         <translation>Show All</translation>
     </message>
     <message>
+        <source>準位を表示</source>
+        <translation>Show Levels</translation>
+    </message>
+    <message>
+        <source>温度目盛を表示</source>
+        <translation>Show Temperature Scale</translation>
+    </message>
+    <message>
+        <source>最後の実行を消す</source>
+        <translation>Remove Last Run</translation>
+    </message>
+    <message>
         <source>グラフを消去</source>
         <translation>Clear Charts</translation>
     </message>

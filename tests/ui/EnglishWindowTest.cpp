@@ -122,7 +122,10 @@ TEST_F(English, TheDialogsTooAndTheChartsMenus) {
     EXPECT_EQ(JapaneseLeftIn(model), "");
 
     std::unique_ptr<QMenu> menu(form.controls().Chart1->CreateContextMenu());
-    EXPECT_EQ(ActionTexts(*menu), (QStringList{"Save Picture…", "Copy Picture", "Show All", "Clear Charts"}));
+    EXPECT_EQ(ActionTexts(*menu), (QStringList{"Save Picture…", "Copy Picture", "Show All", "Show Temperature Scale",
+                                               "Remove Last Run", "Clear Charts"}));
+    std::unique_ptr<QMenu> fermiMenu(form.controls().Chart3->CreateContextMenu());
+    EXPECT_TRUE(ActionTexts(*fermiMenu).contains(QStringLiteral("Show Levels")));
 
     for (QFileDialog* dialog : {form.SaveDialog1.Get(), form.OpenDialog1.Get()}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
