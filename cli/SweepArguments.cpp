@@ -188,8 +188,9 @@ private:
         if (value.empty())
             return Fail(Substitute(Tr("%1: ファイル名が空です"), {name}));
         if (value.front() == '=')
-            return Fail(Substitute(Tr("%1: '=' で始まるファイル名は使えません: %2（-o ファイル、または --output=ファイル と書きます）"),
-                                   {name, Quoted(value)}));
+            return Fail(Substitute(
+                Tr("%1: '=' で始まるファイル名は使えません: %2（-o ファイル、または --output=ファイル と書きます）"),
+                {name, Quoted(value)}));
         if (value != "-")
             parsed_.options.outputPath = value;
     }

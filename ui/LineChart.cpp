@@ -8,7 +8,6 @@
 #include <QChartView>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
-#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPaintEngine>
 #include <QPainter>
