@@ -303,9 +303,11 @@ TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
     for (TSeries s : kAllSeries)
         EXPECT_EQ(form.chart(s).Model().Count(), 0u);
     std::unique_ptr<QMenu> empty(ViewOf(TSeries::Holes)->CreateContextMenu());
-    for (QAction* action : empty->actions())
-        if (action->text() == QStringLiteral("最後の実行を消す"))
+    for (QAction* action : empty->actions()) {
+        if (action->text() == QStringLiteral("最後の実行を消す")) {
             EXPECT_FALSE(action->isEnabled());
+        }
+    }
 }
 
 } // namespace
