@@ -96,7 +96,7 @@ double PlotScaleFor(double low, double high) {
     return scale;
 }
 
-TDecadeRange DecadeRangeFor(double minLog10, double maxLog10) {
+TDecadeRange DecadeRangeFor(double minLog10, double maxLog10, int maxLabels) {
     // log10 of a positive finite double lies within about ±324, so these
     // conversions cannot overflow an int.
     int low = static_cast<int>(std::floor(minLog10));
@@ -108,7 +108,7 @@ TDecadeRange DecadeRangeFor(double minLog10, double maxLog10) {
     int step = 1;
     for (int candidate : {1, 2, 5, 10, 20, 50, 100, 200}) {
         step = candidate;
-        if ((high - low) / candidate < kMaxDecadeLabels)
+        if ((high - low) / candidate < maxLabels)
             break;
     }
     low = static_cast<int>(std::floor(static_cast<double>(low) / step)) * step;
@@ -116,7 +116,7 @@ TDecadeRange DecadeRangeFor(double minLog10, double maxLog10) {
     return {low, high, step};
 }
 
-std::vector<TLogTick> LogTicks(double lowLog10, double highLog10) {
+std::vector<TLogTick> LogTicks(double lowLog10, double highLog10, int maxLabels) {
     std::vector<TLogTick> ticks;
     if (!(lowLog10 <= highLog10) || !std::isfinite(lowLog10) || !std::isfinite(highLog10))
         return ticks;
@@ -126,7 +126,7 @@ std::vector<TLogTick> LogTicks(double lowLog10, double highLog10) {
     if (low > high)
         return ticks;
 
-    const TDecadeRange decades = DecadeRangeFor(low, high);
+    const TDecadeRange decades = DecadeRangeFor(low, high, maxLabels);
     for (int e = decades.lowDecade; e <= decades.highDecade; e += decades.step)
         if (e >= low && e <= high)
             ticks.push_back({1, e, static_cast<double>(e)});

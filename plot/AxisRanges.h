@@ -56,8 +56,9 @@ struct TDecadeRange {
 inline constexpr int kMaxDecadeLabels = 15;
 
 // The decades around [minLog10, maxLog10], finite values of log10 of a
-// positive double (so within about ±324).
-TDecadeRange DecadeRangeFor(double minLog10, double maxLog10);
+// positive double (so within about ±324), labelled at fewer than maxLabels
+// steps.
+TDecadeRange DecadeRangeFor(double minLog10, double maxLog10, int maxLabels = kMaxDecadeLabels);
 
 // A label of a logarithmic axis: mantissa × 10^exponent, mantissa 1 to 9.
 struct TLogTick {
@@ -71,4 +72,4 @@ struct TLogTick {
 // decades of DecadeRangeFor that fall inside; where fewer than two do (a
 // view zoomed into a decade or two), 1, 2 and 5 times each power of ten;
 // failing that, every whole mantissa.
-std::vector<TLogTick> LogTicks(double lowLog10, double highLog10);
+std::vector<TLogTick> LogTicks(double lowLog10, double highLog10, int maxLabels = kMaxDecadeLabels);

@@ -46,9 +46,9 @@ TAxisTicks LinearAxisTicksThatFit(double low, double high, double step, char dec
     return ticks;
 }
 
-TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator) {
+TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator, int maxLabels) {
     TAxisTicks ticks;
-    for (const TLogTick& tick : LogTicks(lowLog10, highLog10)) {
+    for (const TLogTick& tick : LogTicks(lowLog10, highLog10, maxLabels)) {
         ticks.positions.push_back(tick.log10Value);
         ticks.labels.push_back(LogTickLabel(tick.mantissa, tick.exponent, decimalSeparator));
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/AxisRanges.h"
+
 struct TAxisTicks {
     std::vector<double> positions;
     std::vector<std::string> labels; // one per position
@@ -33,7 +35,8 @@ TAxisTicks LinearAxisTicksThatFit(double low, double high, double step, char dec
 // The decades within [lowLog10, highLog10] in the "1.0e+16" picture, or
 // their 1-2-5 (or whole) mantissas when zoomed in; where even those give
 // fewer than two ticks, the values themselves labelled like a linear axis.
-TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator);
+// At fewer than maxLabels decade steps (plot/AxisRanges.h).
+TAxisTicks LogAxisTicks(double lowLog10, double highLog10, char decimalSeparator, int maxLabels = kMaxDecadeLabels);
 
 // The temperatures an axis in kelvin marks, as the books draw it, most
 // important first: the decades, then the rest.

@@ -79,6 +79,50 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>ドナーのイオン化エネルギー（伝導帯の下端から測る）[meV]</source>
+        <translation>Donor ionisation energy (measured down from the conduction band) [meV]</translation>
+    </message>
+    <message>
+        <source>ドナーの密度 [cm⁻³]</source>
+        <translation>Donor density [cm⁻³]</translation>
+    </message>
+    <message>
+        <source>アクセプタのイオン化エネルギー（価電子帯の上端から測る）[meV]</source>
+        <translation>Acceptor ionisation energy (measured up from the valence band) [meV]</translation>
+    </message>
+    <message>
+        <source>アクセプタの密度 [cm⁻³]</source>
+        <translation>Acceptor density [cm⁻³]</translation>
+    </message>
+    <message>
+        <source>保存しました: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>画像を保存しました: %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>画像をコピーしました</source>
+        <translation>Picture copied</translation>
+    </message>
+    <message>
+        <source>最後の実行をグラフから消しました</source>
+        <translation>The last run was removed from the charts</translation>
+    </message>
+    <message>
+        <source>最後の実行をグラフから消しました: %1</source>
+        <translation>The last run was removed from the charts: %1</translation>
+    </message>
+    <message>
+        <source>グラフを消去しました（データの表はそのままです）</source>
+        <translation>Charts cleared (the data table stays as it is)</translation>
+    </message>
+    <message>
+        <source>入力が変わりました。「実 行」で計算し直します</source>
+        <translation>The inputs have changed. Press Run to compute again</translation>
+    </message>
+    <message>
         <source>ドナー準位&#x3000;Ｅ</source>
         <translation>Donor level E</translation>
     </message>

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <utility>
 
+#include "plot/AxisRanges.h"
 #include "plot/AxisTicks.h"
 #include "plot/Decimation.h"
 #include "plot/LabelPlacement.h"
@@ -42,6 +43,10 @@ constexpr qreal kOlderRunsZ = 2.5;
 constexpr qreal kLandmarksZ = 2.6;
 constexpr qreal kLegendZ = 5.0;
 
+// A logarithmic axis's labels need this much height each, or the chart
+// library cuts them to "...": a plot of 364 pixels, the single chart's,
+// keeps the 15 it always had.
+constexpr double kPixelsPerDecadeLabel = 24.0;
 // The legend: type size, the sample line before each name, the gaps.
 constexpr int kLegendPixelSize = 11;
 constexpr double kSwatchLength = 22.0;
@@ -290,6 +295,12 @@ TLineChart::TLineChart(QChartView* view, const QString& title, const QString& yT
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
         olderItem_->SetArea(chart_->plotArea());
         landmarkItem_->SetArea(chart_->plotArea());
+        // A lower plot (under a legend) has room for fewer decade labels.
+        if (scale_ == TAxisScale::Logarithmic && DecadeLabelsForHeight() != decadeLabels_) {
+            decadeLabels_ = DecadeLabelsForHeight();
+            SetCategories(axisY_, LogAxisTicks(viewRanges_.yLow, viewRanges_.yHigh, decimalSeparator_, decadeLabels_),
+                          yScale_);
+        }
         if (axisT_)
             LabelTemperatureAxis();
         Redraw();
@@ -429,9 +440,12 @@ void TLineChart::SetRanges(const TViewRanges& view, double xStep, double yStep) 
                                              return xMetrics.horizontalAdvance(QString::fromStdString(label));
                                          }),
                   xScale_);
+    viewRanges_ = view;
+    yStep_ = yStep;
+    decadeLabels_ = DecadeLabelsForHeight();
     SetCategories(axisY_,
                   scale_ == TAxisScale::Logarithmic
-                      ? LogAxisTicks(view.yLow, view.yHigh, decimalSeparator_)
+                      ? LogAxisTicks(view.yLow, view.yHigh, decimalSeparator_, decadeLabels_)
                       : LinearAxisTicksThatFit(view.yLow, view.yHigh, yStep, decimalSeparator_,
                                                pixelsPerUnit(area.height(), view.yLow, view.yHigh),
                                                [&](const std::string&) { return yMetrics.height(); }),
@@ -478,10 +492,14 @@ void TLineChart::ShowTemperatureAxis(bool on) {
         SetAxisRange(axisT_, axisX_->min(), axisX_->max());
         LabelTemperatureAxis();
     } else {
+        // Hidden first: the chart library deletes the axis's drawing only
+        // once the event loop comes round, and until then it would stay on
+        // the chart (and in a picture made meanwhile).
+        axisT_->setVisible(false);
         for (QLineSeries* series : series_)
             series->detachAxis(axisT_);
         chart_->removeAxis(axisT_);
-        delete axisT_;
+        axisT_->deleteLater();
         axisT_ = nullptr;
     }
 }
@@ -539,6 +557,13 @@ TPlotFrame TLineChart::Frame(double pixelsPerUnit) const {
     frame.width = area.width() * pixelsPerUnit;
     frame.height = area.height() * pixelsPerUnit;
     return frame;
+}
+
+int TLineChart::DecadeLabelsForHeight() const {
+    const double height = chart_->plotArea().height();
+    if (!(height > 0.0))
+        return kMaxDecadeLabels; // not laid out yet
+    return std::clamp(static_cast<int>(height / kPixelsPerDecadeLabel), 3, kMaxDecadeLabels);
 }
 
 TPlotFrame TLineChart::DrawingFrame() const {

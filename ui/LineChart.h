@@ -191,6 +191,8 @@ private:
     // Sets and labels the axes; linear labels go at multiples of their step.
     void SetRanges(const TViewRanges& view, double xStep, double yStep);
     void LabelTemperatureAxis();
+    // How many decade labels the plot's height has room for.
+    int DecadeLabelsForHeight() const;
     void Redraw();
     void RecomputeExtent();
     TPlotFrame Frame(double pixelScale) const;
@@ -218,6 +220,10 @@ private:
     double xScale_ = 1.0;
     double yScale_ = 1.0;
     bool zoomed_ = false;
+    // What the axes show, as last set, and the decade labels they had room for.
+    TViewRanges viewRanges_;
+    double yStep_ = 0.0;
+    int decadeLabels_ = 0;
     double pixelScale_ = 1.0;
     bool thinning_ = true;
     // Changes whenever the values given to Qt would be scaled anew.

@@ -142,11 +142,21 @@ void MainWindow::connectChartCommands() {
         connect(view, &TChartView::LegendEntryClicked, this, [this](int run) { toggleRun(run); });
         connect(view, &TChartView::TemperatureAxisToggled, this, [this](bool on) { showTemperatureAxes(on); });
         connect(view, &TChartView::LandmarksToggled, this, [this](bool on) { showLevels(on); });
+        connect(view, &TChartView::ImageSaved, this, [this](const QString& path) {
+            showStatus(tr("画像を保存しました: %1").arg(QFileInfo(path).fileName()));
+        });
+        connect(view, &TChartView::ImageCopied, this, [this] { showStatus(tr("画像をコピーしました")); });
     }
 }
 
 void MainWindow::connectHandlers() {
     connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { run(); }));
+    // Enter in a field runs as 「実 行」 does; an edit after a run says that
+    // the charts show the inputs before it.
+    for (QLineEdit* field : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) {
+        connect(field, &QLineEdit::returnPressed, this, Guarded([this] { run(); }));
+        connect(field, &QLineEdit::textEdited, this, [this] { noteEditedInputs(); });
+    }
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Open1, &QAction::triggered, this, Guarded([this] { open(); }));
     connect(ui->Save1, &QAction::triggered, this, Guarded([this] { save(); }));
@@ -176,10 +186,13 @@ void MainWindow::startRun(const QString& label, const TRunRecord& record) {
 void MainWindow::removeLastRun() {
     if (runs_.empty())
         return;
+    const QString label = charts_[0]->RunLabel(charts_[0]->RunCount() - 1);
     runs_.pop_back();
     for (auto& chart : charts_)
         chart->RemoveLastRun();
     updateLevels();
+    showStatus(label.isEmpty() ? tr("最後の実行をグラフから消しました")
+                               : tr("最後の実行をグラフから消しました: %1").arg(label));
 }
 
 void MainWindow::clearCharts() {
@@ -187,6 +200,7 @@ void MainWindow::clearCharts() {
     for (auto& chart : charts_)
         chart->Clear();
     updateLevels();
+    showStatus(tr("グラフを消去しました（データの表はそのままです）"));
 }
 
 void MainWindow::toggleRun(int run) {
@@ -270,9 +284,27 @@ void MainWindow::run() {
     refreshCharts();
     setPictureNotes(QString::fromStdString(DescribeModel(model_, separator)));
     showStatus(DescribeSweep(sweep.summary, model_, separator));
+    lastRunFields_ = fieldTexts();
+    lastRunStatus_ = statusLine()->text();
 }
 
-void MainWindow::showStatus(const std::string& text) { statusLine()->setText(QString::fromStdString(text)); }
+QStringList MainWindow::fieldTexts() const {
+    return {ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text(), ui->Edit4->text()};
+}
+
+void MainWindow::noteEditedInputs() {
+    // Only while the charts' newest line is the last 「実 行」's.
+    if (runs_.empty() || !runs_.back().computed || lastRunFields_.isEmpty())
+        return;
+    if (fieldTexts() != lastRunFields_)
+        showStatus(tr("入力が変わりました。「実 行」で計算し直します"));
+    else
+        showStatus(lastRunStatus_);
+}
+
+void MainWindow::showStatus(const std::string& text) { showStatus(QString::fromStdString(text)); }
+
+void MainWindow::showStatus(const QString& text) { statusLine()->setText(text); }
 
 QTableWidget* MainWindow::table() const { return ui->StringGrid1; }
 
@@ -298,7 +330,7 @@ bool MainWindow::saveFile(const QString& path) {
                          table()->rowCount(), SystemDecimalSeparator());
 
     switch (WriteFileReplacing(NativePath(path), FormatResultRecords(records)).outcome) {
-    case TWriteOutcome::Written: return true;
+    case TWriteOutcome::Written: showStatus(tr("保存しました: %1").arg(QFileInfo(path).fileName())); return true;
     case TWriteOutcome::OpenFailed: ShowMessage(this, OpenFailedMessage()); return false;
     case TWriteOutcome::WriteFailed: ShowMessage(this, WriteFailedMessage()); return false;
     }

@@ -102,8 +102,13 @@ private:
     void refreshCharts();
     // The model line pictures of the charts carry (DescribeModel).
     void setPictureNotes(const QString& note);
-    // The line below the buttons that says what the last run or load did.
+    // The line below the buttons that says what the last run or load did,
+    // and what was done since.
     void showStatus(const std::string& text);
+    void showStatus(const QString& text);
+    // After a field was edited: whether the charts still show its inputs.
+    void noteEditedInputs();
+    QStringList fieldTexts() const;
     std::array<TLineChart*, kSeriesCount> chartPointers();
 
     std::unique_ptr<Ui::MainWindow> ui;
@@ -112,4 +117,7 @@ private:
     ModelDialog* modelDialog_ = nullptr;
     TModel model_;
     std::vector<TRunRecord> runs_;
+    // The fields and the status line as the last 「実 行」 left them.
+    QStringList lastRunFields_;
+    QString lastRunStatus_;
 };

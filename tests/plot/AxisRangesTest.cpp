@@ -53,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(AxisRanges, DecadeRanges,
                                            DecadeCase{"FifteenDecadesStepByTwo", 0, 15, {0, 16, 2}}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST(DecadeRanges, AShorterAxisTakesFewerLabels) {
+    // p of a start-up run on a plot with room for nine labels, not fifteen.
+    EXPECT_EQ(DecadeRangeFor(-262.6, 16.3, 9), (TDecadeRange{-300, 50, 50}));
+    EXPECT_EQ(DecadeRangeFor(3.23, 16.0, 9), (TDecadeRange{2, 16, 2}));
+    const std::vector<TLogTick> ticks = LogTicks(-280, 20, 9);
+    ASSERT_EQ(ticks.size(), 6u); // -250, -200, ... 0
+    EXPECT_EQ(ticks.front().exponent, -250);
+    EXPECT_EQ(ticks.back().exponent, 0);
+}
+
 TEST(NiceLinearRange, RoundsOutwardToNiceSteps) {
     EXPECT_EQ(NiceLinearRange(1, 100), (TLinearRange{0, 100, 6}));
     const TLinearRange fermi = NiceLinearRange(0.21, 1.09);

@@ -189,8 +189,9 @@ TEST_P(LegendLayouts, FillRowsInEqualColumnsWithinTheWidth) {
         const auto& place = layout.places[i];
         EXPECT_DOUBLE_EQ(place.y, static_cast<double>(i / c.columns) * rowHeight) << i;
         EXPECT_LE(place.x + place.width, std::max(c.available, 0.0) + 1e-9) << i; // never past the width
-        if (i % c.columns != 0)
+        if (i % c.columns != 0) {
             EXPECT_GE(place.x, layout.places[i - 1].x + layout.places[i - 1].width + gap) << i;
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 
+#include "PictureCompare.h"
 #include "ShownChart.h"
 #include "WindowProbe.h"
 #include "ui/ChartExport.h"
@@ -142,19 +143,24 @@ TEST(ChartRuns, PastEightRunsTheOlderArePaintedPaleAndSummedUpInTheLegend) {
     EXPECT_EQ(shown.chart.DrawnLine(0).size(), 100);
     EXPECT_EQ(shown.chart.DrawnPointCount(), 1200u);
 
-    const QImage image = RenderChartImage(shown.chart, 1.0);
-    const int x = static_cast<int>(shown.chart.Chart()->plotArea().center().x());
-    // Run 0 is red, thin and pale; run 4, named, is at full strength.
-    const double y0 = shown.ChartPointOf(50, 1.25).y();
-    QColor palest(255, 255, 255);
-    for (int row = static_cast<int>(y0) - 1; row <= static_cast<int>(y0) + 1; ++row)
-        if (image.pixelColor(x, row).green() < palest.green())
-            palest = image.pixelColor(x, row);
-    EXPECT_GT(palest.red(), 240);
-    EXPECT_GT(palest.green(), 150); // pale: nowhere near the full red of (255, 0, 0)
-    EXPECT_LT(palest.green(), 245); // but drawn
-    EXPECT_GT(palest.red() - palest.green(), 10);
-    EXPECT_LE(ColourDistanceNear(image, x, shown.ChartPointOf(50, 5.25).y(), QColor(204, 121, 167)), 40);
+    // In a PNG and in an SVG alike: run 0 is red, thin and pale; run 4,
+    // named, is at full strength.
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("runs.svg"));
+    ASSERT_TRUE(WriteChartImage(shown.chart, svg, TImageFormat::Svg, 1.0));
+    for (const QImage& image : {RenderChartImage(shown.chart, 1.0), DrawnSvg(svg, 1.0)}) {
+        const int x = static_cast<int>(shown.chart.Chart()->plotArea().center().x());
+        const double y0 = shown.ChartPointOf(50, 1.25).y();
+        QColor palest(255, 255, 255);
+        for (int row = static_cast<int>(y0) - 1; row <= static_cast<int>(y0) + 1; ++row)
+            if (image.pixelColor(x, row).green() < palest.green())
+                palest = image.pixelColor(x, row);
+        EXPECT_GT(palest.red(), 240);
+        EXPECT_GT(palest.green(), 150); // pale: nowhere near the full red of (255, 0, 0)
+        EXPECT_LT(palest.green(), 245); // but drawn
+        EXPECT_GT(palest.red() - palest.green(), 10);
+        EXPECT_LE(ColourDistanceNear(image, x, shown.ChartPointOf(50, 5.25).y(), QColor(204, 121, 167)), 40);
+    }
 }
 
 TEST(ChartRuns, AfterAThousandRunsTheLegendStillNamesEightAndTheRestAndThePlotKeepsItsRoom) {
@@ -297,9 +303,11 @@ TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
     for (TSeries s : kAllSeries)
         EXPECT_EQ(form.chart(s).Model().Count(), 0u);
     std::unique_ptr<QMenu> empty(ViewOf(TSeries::Holes)->CreateContextMenu());
-    for (QAction* action : empty->actions())
-        if (action->text() == QStringLiteral("最後の実行を消す"))
+    for (QAction* action : empty->actions()) {
+        if (action->text() == QStringLiteral("最後の実行を消す")) {
             EXPECT_FALSE(action->isEnabled());
+        }
+    }
 }
 
 } // namespace

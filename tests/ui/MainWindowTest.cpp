@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
+#include <QDialog>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QTest>
@@ -189,10 +193,20 @@ TEST_P(EnterOnAFocusedButton, ClosesTheWindow) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_P(EnterOnAFocusedButton, InAFieldPressesNoButton) {
-    Press(ui.Edit2);
-    for (TColumn column : kAllColumns)
-        EXPECT_TRUE(form.cellText(column, 1).isEmpty());
+// As in every form of this kind, Enter in any of the four fields runs 「実 行」
+// with what the fields then hold.
+TEST_P(EnterOnAFocusedButton, InAFieldRunsTheComputation) {
+    const std::array<QLineEdit*, 4> fields{ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(fields[i]->objectName().toStdString());
+        ui.Edit2->setText(QStringLiteral("%1e15").arg(i + 2));
+        Press(fields[i]);
+        EXPECT_EQ(form.chart(TSeries::Electrons).RunCount(), i + 1);
+        MainWindow fresh;
+        fresh.controls().Edit2->setText(ui.Edit2->text());
+        fresh.controls().Button1->click();
+        EXPECT_EQ(TableTexts(form), TableTexts(fresh));
+    }
     EXPECT_TRUE(form.isVisible());
 }
 
@@ -208,6 +222,37 @@ TEST_F(TForm1Test, MenuHoldsTheSixItems) {
     EXPECT_EQ(ui.N2->text(), QStringLiteral("終わり"));
     EXPECT_EQ(ui.Help1->title(), QStringLiteral("ヘルプ"));
     EXPECT_EQ(ui.N1->text(), QStringLiteral("バージョン"));
+}
+
+// The usual keys on the stated items, the items' texts as they were.
+TEST_F(TForm1Test, MenuItemsHaveTheirShortcuts) {
+    EXPECT_EQ(ui.Open1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(ui.Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(ui.N2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(ui.N1->shortcut(), QKeySequence(Qt::Key_F1));
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ModalDriver driver;
+    QString title;
+    driver.Then([&title](QWidget* modal) {
+        title = modal->objectName();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    driver.Run([&] { QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier); });
+    EXPECT_EQ(title, QStringLiteral("SaveDialog1"));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TForm1Test, EachFieldSaysWhatItHoldsAndInWhichUnit) {
+    EXPECT_EQ(ui.Edit1->toolTip(), QStringLiteral("ドナーのイオン化エネルギー（伝導帯の下端から測る）[meV]"));
+    EXPECT_EQ(ui.Edit2->toolTip(), QStringLiteral("ドナーの密度 [cm⁻³]"));
+    EXPECT_EQ(ui.Edit3->toolTip(), QStringLiteral("アクセプタのイオン化エネルギー（価電子帯の上端から測る）[meV]"));
+    EXPECT_EQ(ui.Edit4->toolTip(), QStringLiteral("アクセプタの密度 [cm⁻³]"));
 }
 
 } // namespace

@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <ostream>
 #include <string>
 
+#include "ModalDriver.h"
 #include "WindowProbe.h"
+#include "ui/ChartView.h"
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -150,6 +154,52 @@ TEST_F(StatusLine, EachRunOrLoadReplacesTheLastOneAndAFailedOneLeavesIt) {
     EXPECT_EQ(BoxShownBy([&] { form.loadFile(dir.filePath(QStringLiteral("missing.txt"))); }), kOpenFailed);
     EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
     EXPECT_NE(undoped, ui.Label15->text());
+}
+
+TEST_F(StatusLine, AnEditAfterARunSaysTheChartsShowTheInputsBeforeIt) {
+    form.show();
+    QTest::keyClicks(ui.Edit2, QStringLiteral("0")); // before any run: nothing to say
+    EXPECT_TRUE(ui.Label15->text().isEmpty());
+    ui.Edit2->setText(QStringLiteral("1e16"));
+    Run("39", "1e16", "45", "1e10");
+    const QString solved = ui.Label15->text();
+
+    QTest::keyClicks(ui.Edit4, QStringLiteral("0"));
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("入力が変わりました。「実 行」で計算し直します"));
+    // Typed back to what was run: the line says what it said.
+    QTest::keyClick(ui.Edit4, Qt::Key_Backspace);
+    EXPECT_EQ(ui.Label15->text(), solved);
+    QTest::keyClicks(ui.Edit1, QStringLiteral("5"));
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("入力が変わりました。「実 行」で計算し直します"));
+    ASSERT_EQ(BoxShownBy([&] { ui.Button1->click(); }), QString());
+    EXPECT_TRUE(ui.Label15->text().startsWith(QStringLiteral("全 100 点で"))); // the new run's
+}
+
+TEST_F(StatusLine, SavingPicturesAndEmptyingTheChartsSayWhatWasDoneAndWhere) {
+    form.show();
+    Run("39", "1e16", "45", "1e10");
+    Run("39", "1e15", "45", "1e10");
+    // The name as plain text: markup in it is not read.
+    const QString saved = dir.filePath(QStringLiteral("<i>結果.txt"));
+    ASSERT_EQ(BoxShownBy([&] { form.saveFile(saved); }), QString());
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("保存しました: <i>結果.txt"));
+
+    ModalDriver picture;
+    picture.ThenChooseFile(dir.filePath(QStringLiteral("chart.png")));
+    picture.Run([&] { ui.Chart2->SaveImage(); });
+    ASSERT_TRUE(picture.AllStepsRan());
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("画像を保存しました: chart.png"));
+    ui.Chart1->CopyImage();
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("画像をコピーしました"));
+
+    ui.Chart3->RemoveLastRun();
+    EXPECT_EQ(ui.Label15->text(),
+              QStringLiteral("最後の実行をグラフから消しました: E_D 39 meV・N_D 1e15 ／ E_A 45 meV・N_A 1e10"));
+    ModalDriver yes;
+    yes.ThenPress(QMessageBox::Yes);
+    yes.Run([&] { ui.Chart1->AskToClear(); });
+    EXPECT_EQ(ui.Label15->text(), QStringLiteral("グラフを消去しました（データの表はそのままです）"));
+    EXPECT_EQ(ui.Label15->textFormat(), Qt::PlainText);
 }
 
 } // namespace
