@@ -48,7 +48,10 @@ void PaintView(TLineChart& chart, QPainter& painter, double scale) {
     if (noted)
         SetTitleNow(*chart.Chart(), TitleWithNote(title, chart.PictureNote()));
     chart.SetPixelScale(scale);
-    chart.View()->render(&painter);
+    // Into the view's own size in the painter's units: left to itself, render()
+    // fills the device's pixels, which a picture at twice the size scales
+    // up twice over (a quarter of the chart, at four times its size).
+    chart.View()->render(&painter, QRectF(QPointF(0, 0), chart.View()->size()));
     chart.SetPixelScale(1.0);
     if (noted)
         SetTitleNow(*chart.Chart(), title);
