@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>Si、Ge、GaAs は Sze・Ng の教科書（第 3 版、2007 年）の値です。</source>
-        <translation>Si, Ge and GaAs take the values of Sze and Ng's textbook (3rd edition, 2007).</translation>
+        <translation>Si, Ge and GaAs take the values of Sze and Ng&apos;s textbook (3rd edition, 2007).</translation>
     </message>
     <message>
         <source>バンドギャップの温度変化（Varshni の式 Eg(T) = Eg(0) − αT²/(T + β)）</source>
-        <translation>Band gap changing with temperature (Varshni's equation Eg(T) = Eg(0) − αT²/(T + β))</translation>
+        <translation>Band gap changing with temperature (Varshni&apos;s equation Eg(T) = Eg(0) − αT²/(T + β))</translation>
     </message>
     <message>
         <source>統計</source>
@@ -324,11 +324,11 @@ Changes take effect from the next Run.</translation>
     </message>
     <message>
         <source>オン: バンドギャップが温度とともに Varshni の式で変わる。オフ: 温度によらず一定の Eg</source>
-        <translation>On: the band gap changes with temperature by Varshni's equation. Off: a constant Eg</translation>
+        <translation>On: the band gap changes with temperature by Varshni&apos;s equation. Off: a constant Eg</translation>
     </message>
     <message>
         <source>電荷の釣り合いの残差が 1e10 cm⁻³ 以下になったら止める</source>
-        <translation>Stops once the charge balance's residual is at most 1e10 cm⁻³</translation>
+        <translation>Stops once the charge balance&apos;s residual is at most 1e10 cm⁻³</translation>
     </message>
     <message>
         <source>フェルミ準位が倍精度の数で数桁の幅に決まるまで解く。ドープしていない試料も正しく解ける</source>

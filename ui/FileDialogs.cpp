@@ -6,13 +6,17 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
 #include <QTreeView>
+
+#include <algorithm>
 
 #include "ui/NameOnlyIconProvider.h"
 
@@ -59,17 +63,42 @@ public:
     }
 };
 
-// The detail view's size, type and date columns as wide as what they
-// hold, so that no date or size is cut short; the name takes the rest.
+// The detail view's size, type and date columns as wide as the longest
+// text each can hold, set once: sizing them to what is listed would
+// measure every row again as each one comes in, which stalled a folder of
+// thousands of files. The name takes the rest.
+int WidestText(const QFontMetrics& metrics, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
 void ShowDetailsWhole(QFileDialog* dialog) {
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (view == nullptr)
+    if (view == nullptr || view->model() == nullptr)
         return;
+    const QLocale locale;
+    QStringList sizes;
+    for (const qint64 bytes : {999LL, 1023LL, 1023LL << 10, 1023LL << 20, 1023LL << 30, 1023LL << 40})
+        sizes << locale.formattedDataSize(bytes);
+    // Wide digits, a two-digit month and day, and the afternoon.
+    const QStringList dates{locale.toString(QDateTime(QDate(2088, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+                            locale.toString(QDateTime(QDate(2088, 10, 20), QTime(10, 58)), QLocale::ShortFormat)};
+    const QStringList columns[] = {{}, sizes, TNameOnlyIconProvider::TypeNames(), dates};
+
     QHeaderView* header = view->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < header->count(); ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QFontMetrics metrics(view->font());
+    // The padding a cell and a header section put around their text.
+    const int padding = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 12;
+    for (int column = 1; column < 4 && column < header->count(); ++column) {
+        QStringList texts = columns[column];
+        texts << view->model()->headerData(column, Qt::Horizontal).toString();
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, WidestText(metrics, texts) + padding);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFileIconProvider>
+#include <QStringList>
 
 // The icons and the type column of the file dialogs, from names alone.
 // Qt's own provider asks the MIME database about every regular file it
@@ -19,4 +20,7 @@ public:
     QIcon icon(IconType type) const override;
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
+
+    // Every type name type() gives, in the program's language.
+    static QStringList TypeNames();
 };

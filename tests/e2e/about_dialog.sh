@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start_display
 
-ABOUT_TITLE='^バージョン情報$'
+ABOUT_TITLE="^$E2E_ABOUT_TITLE\$"
 
 # Client-area geometry and frame extents, as "x y width height left right top bottom".
 window_box() {
@@ -41,7 +41,7 @@ expect_fixed_and_centred() {
 
 open_about() {
     e2e_activate "$KELVARA_WINDOW"
-    e2e_open_menu "$KELVARA_WINDOW" 128  # "ヘルプ", after "ファイル" and "設定"
+    e2e_open_menu "$KELVARA_WINDOW" "$E2E_HELP_MENU_X" # "ヘルプ", after "ファイル" and "設定"
     xdotool key Down Return              # its only item, "バージョン"
     ABOUT_WINDOW=$(e2e_wait_window "$ABOUT_TITLE")
 }

@@ -26,12 +26,12 @@ sleep 1
 xdotool key alt # to the menu bar
 sleep 0.3
 xdotool key Return Down Return # "ファイル" > "保存"
-dialog=$(e2e_wait_window '^名前を付けて保存$')
+dialog=$(e2e_wait_window "^$E2E_SAVE_TITLE\$")
 e2e_activate "$dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 "$results/res"
 xdotool key Return
-e2e_wait_no_window '^名前を付けて保存$'
+e2e_wait_no_window "^$E2E_SAVE_TITLE\$"
 sleep 1.5 # the folder's listing comes in
 
 [ -f "$saved" ] || e2e_fail "nothing was saved as $saved: $(ls "$results" | grep -v '^result-' || true)"
@@ -47,10 +47,10 @@ e2e_activate "$KELVARA_WINDOW"
 xdotool mousemove --window "$KELVARA_WINDOW" 30 10 click 1
 sleep 0.5
 xdotool key Down Return
-open_dialog=$(e2e_wait_window '^ファイルを開く$') || true
+open_dialog=$(e2e_wait_window "^$E2E_OPEN_TITLE\$") || true
 [ -n "$open_dialog" ] || e2e_fail "one click on the menu bar did not open the menu"
 xdotool key Escape
-e2e_wait_no_window '^ファイルを開く$'
+e2e_wait_no_window "^$E2E_OPEN_TITLE\$"
 
 wmctrl -c Form1
 e2e_expect_exit 0

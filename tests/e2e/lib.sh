@@ -16,10 +16,18 @@ E2E_PIDS=()
 # the dialogs. Without a UTF-8 locale, the tests run in C.UTF-8.
 if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then export LC_ALL=C.UTF-8; fi
 # The tests drive the Japanese program, whatever language the caller's
-# session asks for; a test of the English one asks for it itself
-# (e2e_start_kelvara_in_english).
+# session asks for, or the English one with E2E_LANGUAGE=en (the same test
+# in the other language); a test only of the English one asks for it
+# itself (e2e_start_kelvara_in_english).
 unset LANGUAGE
 case "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" in en | en_* | en.* | en@*) export LC_ALL=C.UTF-8 ;; esac
+E2E_LANGUAGE=${E2E_LANGUAGE:-ja}
+# The titles the tests look for, and where the help menu's title is.
+if [ "$E2E_LANGUAGE" = en ]; then
+    E2E_SAVE_TITLE="Save As" E2E_OPEN_TITLE="Open File" E2E_ABOUT_TITLE="Version information" E2E_HELP_MENU_X=118
+else
+    E2E_SAVE_TITLE="名前を付けて保存" E2E_OPEN_TITLE="ファイルを開く" E2E_ABOUT_TITLE="バージョン情報" E2E_HELP_MENU_X=128
+fi
 
 # The virtual screen, WIDTHxHEIGHTxDEPTH.
 E2E_SCREEN=${E2E_SCREEN:-1280x900x24}
@@ -68,7 +76,9 @@ e2e_start_display() {
 # Starts the program (with any NAME=value given set for it alone); sets
 # KELVARA_PID and KELVARA_WINDOW.
 e2e_start_kelvara() {
-    env "$@" "$E2E_KELVARA" >"$E2E_TMP/kelvara.log" 2>&1 &
+    local language=()
+    [ "$E2E_LANGUAGE" = en ] && language=(LANGUAGE=en LC_ALL=C.UTF-8)
+    env "${language[@]}" "$@" "$E2E_KELVARA" >"$E2E_TMP/kelvara.log" 2>&1 &
     KELVARA_PID=$!
     KELVARA_WINDOW=$(e2e_wait_window '^Form1$')
     e2e_activate "$KELVARA_WINDOW"

@@ -13,9 +13,9 @@ export HOME=$home XDG_CONFIG_HOME=$config XDG_CACHE_HOME=$cache
 e2e_start_kelvara
 xdotool key Tab Tab Tab Tab space # from Edit1 to "実 行"
 sleep 1
-e2e_choose_file 2 "名前を付けて保存" "$results/run.txt"
+e2e_choose_file 2 "$E2E_SAVE_TITLE" "$results/run.txt"
 [ "$(wc -l <"$results/run.txt")" -eq 100 ] || e2e_fail "the save did not write 100 lines"
-e2e_choose_file 1 "ファイルを開く" "$results/run.txt"
+e2e_choose_file 1 "$E2E_OPEN_TITLE" "$results/run.txt"
 wmctrl -c Form1
 e2e_expect_exit 0
 

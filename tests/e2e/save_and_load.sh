@@ -12,7 +12,7 @@ second="$E2E_TMP/second.txt"
 e2e_start_kelvara
 xdotool key Tab Tab Tab Tab space   # from Edit1 to "実 行"
 sleep 1
-e2e_choose_file 2 "名前を付けて保存" "$first"
+e2e_choose_file 2 "$E2E_SAVE_TITLE" "$first"
 [ -f "$first" ] || e2e_fail "nothing was saved"
 [ "$(wc -l <"$first")" -eq 100 ] || e2e_fail "expected 100 lines, got $(wc -l <"$first")"
 [ "$(head -n 1 "$first")" = "10       1.09375       1705.25       0" ] || e2e_fail "first line: $(head -n 1 "$first")"
@@ -22,8 +22,8 @@ wmctrl -c Form1
 e2e_expect_exit 0
 
 e2e_start_kelvara
-e2e_choose_file 1 "ファイルを開く" "$first"
-e2e_choose_file 2 "名前を付けて保存" "$second"
+e2e_choose_file 1 "$E2E_OPEN_TITLE" "$first"
+e2e_choose_file 2 "$E2E_SAVE_TITLE" "$second"
 cmp "$first" "$second" || e2e_fail "the reloaded table saved differently"
 wmctrl -c Form1
 e2e_expect_exit 0

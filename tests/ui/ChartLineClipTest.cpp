@@ -122,4 +122,32 @@ TEST(ChartZoomLabels, ANarrowRangeGetsTheDigitsThatTellItsTicksApartWhole) {
     EXPECT_EQ(after, labels);
 }
 
+// A picture at twice the size is the same picture: scaled back down, it
+// matches the one at the view's size (it once drew a quarter of the chart
+// at four times its size).
+TEST(ChartPictureScale, TwiceTheSizeShowsTheWholeChart) {
+    TChartView view;
+    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("y"), TAxisScale::Linear);
+    view.SetLineChart(&chart);
+    view.resize(513, 481);
+    view.show();
+    QApplication::processEvents();
+    for (int i = 0; i < 100; ++i)
+        chart.Append(i, i % 10);
+    chart.Refresh();
+    QApplication::processEvents();
+
+    const QImage single = RenderChartImage(chart, 1.0).convertToFormat(QImage::Format_Grayscale8);
+    QImage doubled = RenderChartImage(chart, 2.0);
+    ASSERT_EQ(doubled.size(), single.size() * 2);
+    doubled.setDevicePixelRatio(1.0);
+    const QImage back = doubled.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    double difference = 0.0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x)
+            difference += std::abs(qGray(single.pixel(x, y)) - qGray(back.pixel(x, y)));
+    EXPECT_LT(difference / (single.width() * single.height()), 3.0); // 0.75 whole, 9.9 a quarter
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,7 +74,10 @@ TEST_F(English, TheMainWindowSpeaksItInTextbookTerms) {
     EXPECT_EQ(form.chart(TSeries::Electrons).Chart()->title(), QStringLiteral("Electron density vs. temperature\n"));
     EXPECT_EQ(form.chart(TSeries::Holes).Chart()->title(), QStringLiteral("Hole density vs. temperature"));
     EXPECT_EQ(form.chart(TSeries::FermiLevel).Chart()->title(), QStringLiteral("Fermi level vs. temperature"));
-    EXPECT_EQ(form.cellText(TColumn::Temperature, 0), QStringLiteral("Temperature T [K]"));
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 0), QStringLiteral("Temp. T [K]"));
+    // The first column is laid out 81 pixels wide: its header stands whole.
+    EXPECT_LE(QFontMetrics(ui.StringGrid1->font()).horizontalAdvance(form.cellText(TColumn::Temperature, 0)) + 6,
+              ui.StringGrid1->columnWidth(0));
     EXPECT_EQ(form.cellText(TColumn::Holes, 0), QStringLiteral("Hole density p(T) [cm^-3]"));
 
     EXPECT_EQ(JapaneseLeftIn(form), "");
