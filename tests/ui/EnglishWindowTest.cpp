@@ -92,16 +92,18 @@ TEST(EnglishAndJapanese, ShowTheSameNumbersAndSaveTheSameBytes) {
 
     MainWindow japanese;
     japanese.run();
-    ASSERT_TRUE(japanese.saveFile(japaneseFile));
     EXPECT_TRUE(japanese.statusLine()->text().startsWith(QStringLiteral("全 100 点で中性条件を満たしました")));
+    ASSERT_TRUE(japanese.saveFile(japaneseFile));
+    EXPECT_EQ(japanese.statusLine()->text(), QStringLiteral("保存しました: japanese.txt"));
 
     TEnglishProgram program;
     ASSERT_TRUE(program.Ready());
     MainWindow english;
     english.run();
-    ASSERT_TRUE(english.saveFile(englishFile));
     EXPECT_TRUE(
         english.statusLine()->text().startsWith(QStringLiteral("Charge neutrality met at all 100 temperatures")));
+    ASSERT_TRUE(english.saveFile(englishFile));
+    EXPECT_EQ(english.statusLine()->text(), QStringLiteral("Saved: english.txt"));
     EXPECT_EQ(JapaneseLeftIn(english), "");
 
     // Row 0 holds the headers, the only words of the table.
