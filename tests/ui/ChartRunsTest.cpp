@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineSeries>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -388,6 +389,21 @@ TEST(ChartRunHover, TheTipNamesTheRunOfThePointUnderTheMouse) {
     while (QToolTip::isVisible() && clock.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST(ChartRunHover, AFileNameThatLooksLikeMarkupIsShownAsItIs) {
+    ShownChart shown(TAxisScale::Linear, {"Ef", "eV"});
+    AppendRuns(shown.chart, 1);
+    shown.chart.StartRun(QStringLiteral("<b>太字</b> & <i>x.txt"));
+    for (int T = 10; T <= 1000; T += 10)
+        shown.chart.Append(1000.0 / T, 5.0);
+    shown.chart.Refresh();
+    QApplication::processEvents();
+    shown.MouseMove(shown.PixelOf(20.0, 5.0));
+    ASSERT_TRUE(QToolTip::isVisible());
+    QTextDocument shownText;
+    shownText.setHtml(QToolTip::text());
+    EXPECT_EQ(shownText.toPlainText(), QStringLiteral("<b>太字</b> & <i>x.txt\nT = 50 K\nEf = 5.0000 eV"));
 }
 
 TEST(ChartRunHover, TheTipStaysWhileTheMouseRestsOnThePoint) {
