@@ -3,8 +3,14 @@
 
 // The charts under load, offscreen: one press of 「実 行」 on a fresh window
 // and on windows whose charts already hold 10 000 and 100 000 points per
-// series; and, on a chart of 10 000 points, one hover (the tip of the
-// nearest point) and one zoom (a dragged rectangle, then the repaint).
+// series (100 and 1000 runs); what each kept run costs in memory; and, on a
+// chart of 10 000 points, one hover (the tip of the nearest point) and one
+// zoom (a dragged rectangle, then the repaint).
+//
+// The goal: a press at 1000 runs costs at most 1.5 times a press on a fresh
+// window (compare BM_PressWithPointsPerSeries/100000 with
+// BM_PressOnFreshWindow), and a kept run a bounded number of bytes
+// (BM_MemoryPerKeptRun's bytes_per_run).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +21,8 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QTableWidget>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -36,11 +44,15 @@ void PressAndPaint(MainWindow& form) {
         benchmark::DoNotOptimize(widget->grab());
 }
 
+// A window after runs presses of slowly rising donor density, the last
+// density left in the field for further presses.
 std::unique_ptr<MainWindow> WindowAfterRuns(int runs) {
     auto form = std::make_unique<MainWindow>();
     form->show();
-    for (int run = 0; run < runs; ++run)
+    for (int run = 0; run < runs; ++run) {
+        form->controls().Edit2->setText(QString::number(1e16 * (1.0 + run / 1000.0), 'g', 6));
         form->controls().Button1->click();
+    }
     QApplication::processEvents();
     return form;
 }
@@ -59,13 +71,53 @@ void BM_PressOnFreshWindow(benchmark::State& state) {
 BENCHMARK(BM_PressOnFreshWindow)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Each timed press adds 100 points more, 2 % of the smaller load at most.
+// The runs differ in their donor density, so that every one is a line of
+// its own in the picture and the axes stay as they are.
 void BM_PressWithPointsPerSeries(benchmark::State& state) {
     const auto form = WindowAfterRuns(static_cast<int>(state.range(0) / 100));
     for (auto _ : state)
         PressAndPaint(*form);
     state.counters["points"] = static_cast<double>(form->chart(TSeries::Electrons).Model().Count());
+    state.counters["runs"] = static_cast<double>(form->chart(TSeries::Electrons).RunCount());
 }
 BENCHMARK(BM_PressWithPointsPerSeries)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The worst press at 1000 runs: its line reaches beyond the axes, which
+// fit themselves anew, so the older runs' picture is painted again whole,
+// on each of the three charts. Every press has ten times the donors of the
+// one before.
+void BM_PressThatRefitsTheAxesAtThousandRuns(benchmark::State& state) {
+    const auto form = WindowAfterRuns(1000);
+    double donors = 1e16;
+    for (auto _ : state) {
+        state.PauseTiming();
+        donors *= 10;
+        form->controls().Edit2->setText(QString::number(donors, 'g', 3));
+        state.ResumeTiming();
+        PressAndPaint(*form);
+    }
+}
+BENCHMARK(BM_PressThatRefitsTheAxesAtThousandRuns)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The heap a kept run takes, over all three charts and the window's own
+// record of it: the growth in bytes in use (mallinfo2) over 1000 presses,
+// after the first 100 have set up everything a press needs once.
+void BM_MemoryPerKeptRun(benchmark::State& state) {
+    constexpr int kRuns = 1000;
+    for (auto _ : state) {
+        auto form = WindowAfterRuns(100);
+        malloc_trim(0);
+        const std::size_t before = mallinfo2().uordblks;
+        for (int run = 0; run < kRuns; ++run)
+            form->controls().Button1->click();
+        QApplication::processEvents();
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["bytes_per_run"] =
+            (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(kRuns);
+        state.counters["runs"] = static_cast<double>(form->chart(TSeries::Electrons).RunCount());
+    }
+}
+BENCHMARK(BM_MemoryPerKeptRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The electron chart in front, after 100 runs of different doping, so the
 // line is thick with points of equal x.

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <limits>
@@ -111,7 +112,11 @@ void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPositio
     // The tip stays while the mouse rests on the point, however long, and
     // goes as it moves off the line (or leaves the view).
     constexpr int kForAsLongAsItRests = std::numeric_limits<int>::max();
-    const std::optional<QString> tip = chart_ ? chart_->ToolTipAt(ChartPosition(position)) : std::nullopt;
+    std::optional<QString> tip = chart_ ? chart_->ToolTipAt(ChartPosition(position)) : std::nullopt;
+    // A run named after its file shows the name as it is, even one that
+    // looks like markup (a tip would read that as rich text).
+    if (tip && Qt::mightBeRichText(*tip))
+        tip = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(tip->toHtmlEscaped());
     if (tip)
         QToolTip::showText(globalPosition, *tip, this, QRect(), kForAsLongAsItRests);
     else

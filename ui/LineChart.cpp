@@ -42,6 +42,9 @@ constexpr double kUnknownWidth = 2048.0;
 constexpr qreal kOlderRunsZ = 2.5;
 constexpr qreal kLandmarksZ = 2.6;
 constexpr qreal kLegendZ = 5.0;
+// Between one series and the next in stacking order: eight of them stay
+// below the legend.
+constexpr qreal kSeriesRankZ = 0.01;
 
 // A logarithmic axis's labels need this much height each, or the chart
 // library cuts them to "...": a plot of 364 pixels, the single chart's,
@@ -269,11 +272,17 @@ TLineChart::TLineChart(QChartView* view, const QString& title, const QString& yT
     axisY_ = CreateLabelledAxis(yTitle);
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
-    // Added in order, so each is drawn over the ones before: the newest
-    // run's line on top.
-    for (QLineSeries*& series : series_) {
+    // Added in order, so each is drawn over the ones before (Redraw keeps
+    // the newest run's line on top).
+    for (std::size_t k = 0; k < kNamedRuns; ++k) {
+        QLineSeries*& series = series_[k];
         series = CreateRedLineSeries();
+        // The items the chart library draws the series with, to stack them.
+        const QList<QGraphicsItem*> before = chart_->childItems();
         chart_->addSeries(series);
+        for (QGraphicsItem* item : chart_->childItems())
+            if (!before.contains(item))
+                seriesItems_[k].push_back({item, item->zValue()});
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
@@ -593,16 +602,38 @@ void TLineChart::Redraw() {
     const TPlotFrame frame = DrawingFrame();
     const std::size_t count = runs_.size();
     const std::size_t firstNamed = FirstNamedRun();
+    // Run r keeps series r mod 8 while it is named, so a press changes the
+    // points of one series alone (each change makes the chart library
+    // work out the line's outline anew, and that is most of a press).
+    std::array<std::optional<std::size_t>, kNamedRuns> wanted{};
+    for (std::size_t run = firstNamed; run < count; ++run)
+        wanted[run % kNamedRuns] = run;
+    // Stacked in the order of the runs, the newest on top; series without
+    // a run at the bottom.
+    std::array<std::size_t, kNamedRuns> order{};
+    for (std::size_t k = 0; k < kNamedRuns; ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&wanted](std::size_t a, std::size_t b) {
+        return wanted[a].value_or(0) + (wanted[a] ? 1 : 0) < wanted[b].value_or(0) + (wanted[b] ? 1 : 0);
+    });
+    // The chart library draws series of equal stacking value in the order
+    // they were added: each series' items are raised by its rank instead.
+    if (order != stack_) {
+        for (std::size_t rank = 0; rank < kNamedRuns; ++rank)
+            for (auto& [item, z] : seriesItems_[order[rank]])
+                item->setZValue(z + kSeriesRankZ * static_cast<double>(rank));
+        stack_ = order;
+    }
     for (std::size_t k = 0; k < kNamedRuns; ++k) {
         QLineSeries* series = series_[k];
         TSlotContent& slot = slots_[k];
-        const std::size_t run = firstNamed + k;
-        if (run >= count) {
+        if (!wanted[k]) {
             if (series->count() > 0)
                 series->clear();
             slot = {};
             continue;
         }
+        const std::size_t run = *wanted[k];
         const TRunLine& line = runs_[run];
         const QPen pen = PenOf(RunStyle(run, count));
         if (series->pen() != pen)
@@ -620,12 +651,15 @@ void TLineChart::Redraw() {
     landmarkItem_->update();
 }
 
+QLineSeries* TLineChart::SeriesOfRun(std::size_t run) const {
+    return run >= FirstNamedRun() && run < runs_.size() ? series_[run % kNamedRuns] : nullptr;
+}
+
 QList<QPointF> TLineChart::DrawnLine(std::size_t run) const {
     if (!runs_[run].visible)
         return {};
-    const std::size_t firstNamed = FirstNamedRun();
-    if (run >= firstNamed)
-        return series_[run - firstNamed]->points();
+    if (const QLineSeries* series = SeriesOfRun(run))
+        return series->points();
     return Scaled(LineOf(runs_[run], DrawingFrame()), xScale_, yScale_);
 }
 

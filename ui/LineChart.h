@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "plot/AxisFit.h"
@@ -44,6 +45,7 @@
 class QCategoryAxis;
 class QChart;
 class QChartView;
+class QGraphicsItem;
 class QLineSeries;
 class QPainter;
 class TLandmarkItem;
@@ -151,9 +153,11 @@ public:
 
     QChart* Chart() const { return chart_; }
     QChartView* View() const { return view_; }
-    // The line series of the newest runs, oldest first; the first is the
-    // line of a chart with a single run.
+    // The line series of the newest runs: run r is drawn by series r mod 8
+    // (null for an older run), so the first is the line of a chart with a
+    // single run.
     const std::array<QLineSeries*, kNamedRuns>& LineSeries() const { return series_; }
+    QLineSeries* SeriesOfRun(std::size_t run) const;
     QLineSeries* Series() const { return series_[0]; }
     QCategoryAxis* AxisX() const { return axisX_; }
     QCategoryAxis* AxisY() const { return axisY_; }
@@ -229,6 +233,10 @@ private:
     // Changes whenever the values given to Qt would be scaled anew.
     std::uint64_t viewRevision_ = 1;
     std::array<TSlotContent, kNamedRuns> slots_{};
+    // The series in the order the chart draws them, bottom first, and the
+    // items it draws each with, with their own stacking values.
+    std::array<std::size_t, kNamedRuns> stack_{0, 1, 2, 3, 4, 5, 6, 7};
+    std::array<std::vector<std::pair<QGraphicsItem*, qreal>>, kNamedRuns> seriesItems_;
 
     // The older runs' picture: its key, the runs in it, and itself.
     struct TOlderCacheKey {

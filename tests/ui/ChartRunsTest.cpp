@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineSeries>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -75,6 +76,23 @@ int ColourDistanceNear(const QImage& image, int x, double y, const QColor& colou
     return best;
 }
 
+// The pixel within a pixel of row y at column x that is furthest from
+// white.
+QColor InkiestPixelNear(const QImage& image, int x, double y) {
+    QColor inkiest(Qt::white);
+    for (int row = static_cast<int>(std::floor(y)) - 1; row <= static_cast<int>(std::ceil(y)) + 1; ++row)
+        if (image.valid(x, row)) {
+            const QColor c = image.pixelColor(x, row);
+            if (c.red() + c.green() + c.blue() < inkiest.red() + inkiest.green() + inkiest.blue())
+                inkiest = c;
+        }
+    return inkiest;
+}
+
+int Distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
 TEST(ChartRuns, OneRunIsTheRedLineWithoutALegendAndTheSecondBringsOne) {
     ShownChart shown(TAxisScale::Linear, {});
     AppendRuns(shown.chart, 1);
@@ -129,6 +147,31 @@ TEST(ChartRuns, EachRunHasItsColourAndTheNewestIsDrawnOnTop) {
     EXPECT_GT(ColourDistanceNear(image, x, yOf(3), QColor(230, 159, 0)), 100);
 }
 
+TEST(ChartRuns, TheNewestStaysOnTopAsRunsGoOnPastEight) {
+    ShownChart shown(TAxisScale::Linear, {});
+    AppendRuns(shown.chart, 8);
+    // Runs 8, 9 and 10 over run 7's line, each in the colour of its own.
+    const QColor colours[] = {QColor(240, 228, 66), QColor(0, 114, 178), QColor(230, 159, 0)};
+    for (int run = 8; run <= 10; ++run) {
+        SCOPED_TRACE(run);
+        shown.chart.StartRun(LabelOf(run));
+        for (int T = 10; T <= 1000; T += 10)
+            shown.chart.Append(1000.0 / T, 8.0 + 1000.0 / T / 200);
+        shown.chart.Refresh();
+        QApplication::processEvents();
+        const QImage image = RenderChartImage(shown.chart, 1.0);
+        const int x = static_cast<int>(shown.chart.Chart()->plotArea().center().x());
+        const double y = shown.ChartPointOf(50, 8.25).y();
+        EXPECT_LE(ColourDistanceNear(image, x, y, colours[run - 8]), 40);
+        // Where the line is drawn fullest, its colour is the newest run's,
+        // run 7's vermilion under it.
+        const QColor inkiest = InkiestPixelNear(image, x, y);
+        EXPECT_LT(Distance(inkiest, colours[run - 8]), Distance(inkiest, QColor(213, 94, 0)))
+            << inkiest.red() << ", " << inkiest.green() << ", " << inkiest.blue();
+    }
+    ExpectViewDrawsModel(shown.chart);
+}
+
 TEST(ChartRuns, PastEightRunsTheOlderArePaintedPaleAndSummedUpInTheLegend) {
     ShownChart shown(TAxisScale::Linear, {});
     AppendRuns(shown.chart, 12);
@@ -136,10 +179,16 @@ TEST(ChartRuns, PastEightRunsTheOlderArePaintedPaleAndSummedUpInTheLegend) {
     for (int run = 4; run < 12; ++run)
         named << LabelOf(run);
     EXPECT_EQ(shown.chart.LegendTexts(), named + QStringList{QStringLiteral("ほか 4 件")});
-    // The named ones are the line series, oldest first; the rest are drawn
-    // all the same.
-    for (std::size_t slot = 0; slot < kNamedRuns; ++slot)
-        EXPECT_DOUBLE_EQ(shown.chart.LineSeries()[slot]->at(0).y(), 5.005 + static_cast<double>(slot)) << slot;
+    // The named ones are the line series; the rest are drawn all the same.
+    for (std::size_t run = 0; run < 12; ++run) {
+        const QLineSeries* series = shown.chart.SeriesOfRun(run);
+        if (run < 4) {
+            EXPECT_EQ(series, nullptr) << run;
+            continue;
+        }
+        ASSERT_NE(series, nullptr) << run;
+        EXPECT_DOUBLE_EQ(series->at(0).y(), 1.005 + static_cast<double>(run)) << run;
+    }
     EXPECT_EQ(shown.chart.DrawnLine(0).size(), 100);
     EXPECT_EQ(shown.chart.DrawnPointCount(), 1200u);
 
@@ -249,14 +298,14 @@ TEST_F(RunsInTheWindow, ClickingALegendEntryHidesThatRunOnAllThreeChartsAndAgain
         EXPECT_FALSE(chart.RunVisible(0));
         EXPECT_TRUE(chart.RunVisible(1));
         EXPECT_TRUE(chart.DrawnLine(0).isEmpty());
-        EXPECT_FALSE(chart.LineSeries()[0]->isVisible());
+        EXPECT_FALSE(chart.SeriesOfRun(0)->isVisible());
         EXPECT_EQ(chart.Model().Count(), 200u); // hidden, not gone
         EXPECT_EQ(chart.LegendTexts().size(), 2);
     }
     ClickLegend(TSeries::FermiLevel, {0}); // from another chart
     for (TSeries s : kAllSeries) {
         EXPECT_TRUE(form.chart(s).RunVisible(0)) << SeriesName(s);
-        EXPECT_TRUE(form.chart(s).LineSeries()[0]->isVisible()) << SeriesName(s);
+        EXPECT_TRUE(form.chart(s).SeriesOfRun(0)->isVisible()) << SeriesName(s);
         ExpectViewDrawsModel(form.chart(s));
     }
 }
@@ -340,6 +389,21 @@ TEST(ChartRunHover, TheTipNamesTheRunOfThePointUnderTheMouse) {
     while (QToolTip::isVisible() && clock.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST(ChartRunHover, AFileNameThatLooksLikeMarkupIsShownAsItIs) {
+    ShownChart shown(TAxisScale::Linear, {"Ef", "eV"});
+    AppendRuns(shown.chart, 1);
+    shown.chart.StartRun(QStringLiteral("<b>太字</b> & <i>x.txt"));
+    for (int T = 10; T <= 1000; T += 10)
+        shown.chart.Append(1000.0 / T, 5.0);
+    shown.chart.Refresh();
+    QApplication::processEvents();
+    shown.MouseMove(shown.PixelOf(20.0, 5.0));
+    ASSERT_TRUE(QToolTip::isVisible());
+    QTextDocument shownText;
+    shownText.setHtml(QToolTip::text());
+    EXPECT_EQ(shownText.toPlainText(), QStringLiteral("<b>太字</b> & <i>x.txt\nT = 50 K\nEf = 5.0000 eV"));
 }
 
 TEST(ChartRunHover, TheTipStaysWhileTheMouseRestsOnThePoint) {
