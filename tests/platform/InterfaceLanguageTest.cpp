@@ -60,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         TLanguageCase{"LanguageIgnoredInC", {"en", "", "", "C"}, ja},
         TLanguageCase{"LanguageIgnoredInPosix", {"en", "POSIX", "", "en_US.UTF-8"}, ja},
         TLanguageCase{"LanguageIgnoredWithNothingSet", {"en", "", "", ""}, ja}),
-    [](const ::testing::TestParamInfo<TLanguageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TLanguageCase>& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A segment wholly outside leaves nothing of its own.
                       TClipCase{"WhollyOutside", {{5, 5}, {6, 6}}, {}},
                       TClipCase{"OutsideThenIn", {{5, 5}, {6, 6}, {2, 0}}, {{8.0 / 3.0, 1}, {2, 0}}}),
-    [](const ::testing::TestParamInfo<TClipCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TClipCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClipBox, IsTheViewGrownByItsSizeOnEverySideWithinTheDoubles) {
     const TClipBox box = ClipBoxAround(1.0, 3.0, -1.0, 0.0);

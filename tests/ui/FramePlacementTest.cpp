@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramePlace,
                              TPlaceCase{"TooNarrowOnly", QRect(0, 0, 700, 1000), QRect(0, 100, 700, 600)},
                              TPlaceCase{"TooLowOnly", QRect(0, 0, 1280, 500), QRect(182, 0, 837, 500)},
                              TPlaceCase{"SmallSecondScreen", QRect(1280, 24, 640, 456), QRect(1280, 24, 640, 456)}),
-                         [](const ::testing::TestParamInfo<TPlaceCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TPlaceCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(FramePlace, NoAreaAtAllLeavesTheStatedPlace) { EXPECT_EQ(PlaceFrame(kStated, QRect()), kStated); }
 
