@@ -11,9 +11,9 @@
 
 namespace {
 
-void PrintTo(const TChartPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+[[maybe_unused]] void PrintTo(const TChartPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
 
-bool operator==(const TChartPoint& a, const TChartPoint& b) { return a.x == b.x && a.y == b.y; }
+[[maybe_unused]] bool operator==(const TChartPoint& a, const TChartPoint& b) { return a.x == b.x && a.y == b.y; }
 
 struct TClipCase {
     const char* name;

@@ -46,9 +46,10 @@ TEST(BandLevels, TheStatedModelsLevelsAreFlatAndEiRisesFromMidGap) {
         // Ascending x: 1000 K first.
         EXPECT_DOUBLE_EQ(curves[i].points[0].first, 1.0);
         EXPECT_DOUBLE_EQ(curves[i].points[2].first, 100.0);
-        if (i < 4)
+        if (i < 4) {
             for (const auto& point : curves[i].points)
                 EXPECT_NEAR(point.second, flat[i], 1e-12);
+        }
     }
     const double k = 8.617e-5;
     EXPECT_NEAR(curves[4].points[0].second, 0.56 + 0.75 * k * 1000 * std::log(0.55 / 0.33), 1e-12);
