@@ -647,6 +647,10 @@ void TLineChart::Redraw() {
         if (series->isVisible() != line.visible)
             series->setVisible(line.visible);
     }
+    // Their area as it is now, should the chart have been laid out without
+    // saying so yet.
+    olderItem_->SetArea(chart_->plotArea());
+    landmarkItem_->SetArea(chart_->plotArea());
     olderItem_->update();
     landmarkItem_->update();
 }
