@@ -20,35 +20,16 @@
 #include "cli/TemperatureOption.h"
 #include "results/ResultFile.h"
 #include "support/ModelFieldCases.h"
+#include "support/SweepRun.h"
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-const Args kStartup = {"--donor-level",    "39", "--donor-density",    "1e16",
-                       "--acceptor-level", "45", "--acceptor-density", "1e10"};
 const Args kUndoped = {"--donor-level",    "39", "--donor-density",    "0",
                        "--acceptor-level", "45", "--acceptor-density", "0"};
 
 Args With(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Sweep(const Args& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome outcome;
-    outcome.status = RunSweepCommand(args, out, err);
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
 }
 
 TModel Model(const Args& args) {

@@ -23,29 +23,9 @@
 #include "results/ResultFile.h"
 #include "support/RecordingSink.h"
 #include "support/SmallTmpfs.h"
+#include "support/SweepRun.h"
 
 namespace {
-
-using Args = std::vector<std::string>;
-
-const Args kStartup = {"--donor-level",    "39", "--donor-density",    "1e16",
-                       "--acceptor-level", "45", "--acceptor-density", "1e10"};
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Sweep(const Args& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome outcome;
-    outcome.status = RunSweepCommand(args, out, err);
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
-}
 
 Args With(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
