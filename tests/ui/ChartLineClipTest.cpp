@@ -24,12 +24,20 @@
 
 namespace {
 
-TEST(ChartLine, ASegmentToTheDoubleLimitReachesQtCutToTheViewOnItsOwnLine) {
+// A linear chart in its view, shown at the single chart's size.
+struct TShownChart {
+    TShownChart() {
+        view.SetLineChart(&chart);
+        view.resize(513, 481);
+        view.show();
+    }
     TChartView view;
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("y"), TAxisScale::Linear);
-    view.SetLineChart(&chart);
-    view.resize(513, 481);
-    view.show();
+    TLineChart chart{&view, QStringLiteral("t"), QStringLiteral("y"), TAxisScale::Linear};
+};
+
+TEST(ChartLine, ASegmentToTheDoubleLimitReachesQtCutToTheViewOnItsOwnLine) {
+    TShownChart shown;
+    TLineChart& chart = shown.chart;
     QApplication::processEvents();
     // A Fermi level from the least double to the largest: the line through
     // (5, 0) with a slope of 2 · DBL_MAX / 10.
@@ -79,11 +87,8 @@ bool CutShort(const QString& label, const QCategoryAxis& axis, double axisWidth)
 }
 
 TEST(ChartZoomLabels, ANarrowRangeGetsTheDigitsThatTellItsTicksApartWhole) {
-    TChartView view;
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("y"), TAxisScale::Linear);
-    view.SetLineChart(&chart);
-    view.resize(513, 481);
-    view.show();
+    TShownChart shown;
+    TLineChart& chart = shown.chart;
     QApplication::processEvents();
     for (int i = 0; i < 100; ++i)
         chart.Append(3.5301669876 + i * 1e-12, i % 7);
@@ -126,11 +131,8 @@ TEST(ChartZoomLabels, ANarrowRangeGetsTheDigitsThatTellItsTicksApartWhole) {
 // matches the one at the view's size (it once drew a quarter of the chart
 // at four times its size).
 TEST(ChartPictureScale, TwiceTheSizeShowsTheWholeChart) {
-    TChartView view;
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("y"), TAxisScale::Linear);
-    view.SetLineChart(&chart);
-    view.resize(513, 481);
-    view.show();
+    TShownChart shown;
+    TLineChart& chart = shown.chart;
     QApplication::processEvents();
     for (int i = 0; i < 100; ++i)
         chart.Append(i, i % 10);
