@@ -24,13 +24,15 @@ tmp=$(mktemp -d /tmp/kelvara-metadata.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 
 # appstreamcli prints one line of its own on success and a line per issue
-# (E:, W:, I:, P:) otherwise.
+# (E:, W:, I:, P:) otherwise. It speaks the user's language, so it runs in
+# C.UTF-8; and its leading tick is a "?" where the locale has no UTF-8
+# (a bare build root), so only the words after it are compared.
 expect_clean() {
     local what=$1
     shift
     local report status=0
-    report=$("$@" 2>&1) || status=$?
-    [ "$status" = 0 ] && [ "$report" = "✔ Validation was successful." ] ||
+    report=$(LC_ALL=C.UTF-8 "$@" 2>&1) || status=$?
+    [ "$status" = 0 ] && [[ "$report" =~ ^.?.?.?" Validation was successful."$ ]] ||
         fail "$what (status $status):"$'\n'"$report"
 }
 expect_clean "appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
