@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Messages.h"
+
 namespace {
 
 std::string_view Environment(const char* name) {
@@ -65,14 +67,15 @@ std::optional<std::string> DisplayProblem(int argc, const char* const argv[]) {
         return std::nullopt;
     const std::string program = OneLine(argc > 0 && argv[0][0] != '\0' ? argv[0] : "kelvara");
     if (display->empty())
-        return "kelvara: there is no display to show the window on (DISPLAY is not set); start it on a"
-               " desktop, or under a virtual X server: xvfb-run -a "
-               + program;
+        return Substitute(Tr("kelvara: ウィンドウを表示するディスプレイがありません（DISPLAY が設定されていません）。"
+                             "デスクトップで起動するか、仮想 X サーバーの下で起動してください: xvfb-run -a %1"),
+                          {program});
     xcb_connection_t* connection = xcb_connect(display->c_str(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (!failed)
         return std::nullopt;
-    return "kelvara: cannot open the display \"" + OneLine(*display)
-           + "\"; set DISPLAY to a running X server, or start it under a virtual one: xvfb-run -a " + program;
+    return Substitute(Tr("kelvara: ディスプレイ「%1」を開けません。DISPLAY に動いている X サーバーを設定するか、"
+                         "仮想 X サーバーの下で起動してください: xvfb-run -a %2"),
+                      {OneLine(*display), program});
 }

@@ -18,6 +18,7 @@
 // in a Wayland session, where Qt picks its platform itself.
 std::optional<std::string> XDisplayToOpen(int argc, const char* const argv[]);
 
-// The one line (no newline) saying that the display cannot be opened, or
-// nullopt when it can, or when Qt will not use X11.
+// The one line (no newline) saying that the display cannot be opened, in
+// the language Tr() speaks, or nullopt when it can, or when Qt will not use
+// X11.
 std::optional<std::string> DisplayProblem(int argc, const char* const argv[]);

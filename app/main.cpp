@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/DisplayCheck.h"
+#include "platform/Messages.h"
 #include "platform/ProjectInfo.h"
 #include "ui/AboutBox.h"
 #include "ui/Application.h"
@@ -18,7 +19,8 @@
 
 int main(int argc, char* argv[]) {
     // Without a display Qt would abort (status 134) after a few lines about
-    // plugins; one line of ours says what is missing.
+    // plugins; one line of ours says what is missing, in the user's language.
+    UseLanguageOfEnvironment();
     if (const std::optional<std::string> problem = DisplayProblem(argc, argv)) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kelvara developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The window without a display it can open: one line on standard error,
+# The window without a display it can open: one line on standard error, in
+# the user's language (Japanese, or English for an English first language),
 # nothing on standard output, status 1 (Qt alone aborts with 134 after a
 # screenful about plugins). On a platform other than X11 the check stays
 # out of the way.
@@ -42,9 +43,13 @@ got:      $(cat "$tmp/err")"
 }
 
 cannot_open() {
+    echo "kelvara: ディスプレイ「$1」を開けません。DISPLAY に動いている X サーバーを設定するか、仮想 X サーバーの下で起動してください: xvfb-run -a $kelvara"
+}
+no_display="kelvara: ウィンドウを表示するディスプレイがありません（DISPLAY が設定されていません）。デスクトップで起動するか、仮想 X サーバーの下で起動してください: xvfb-run -a $kelvara"
+cannot_open_en() {
     echo "kelvara: cannot open the display \"$1\"; set DISPLAY to a running X server, or start it under a virtual one: xvfb-run -a $kelvara"
 }
-no_display="kelvara: there is no display to show the window on (DISPLAY is not set); start it on a desktop, or under a virtual X server: xvfb-run -a $kelvara"
+no_display_en="kelvara: there is no display to show the window on (DISPLAY is not set); start it on a desktop, or under a virtual X server: xvfb-run -a $kelvara"
 
 refused "a display nobody answers on" "$(cannot_open "$free")" DISPLAY="$free" --
 refused "no DISPLAY at all" "$no_display" --
@@ -55,6 +60,12 @@ refused "a control character in the name" "$(cannot_open ":1?2")" DISPLAY=":1"$'
 refused "-display wins over DISPLAY" "$(cannot_open "$free")" DISPLAY= -- -display "$free"
 refused "--display as Qt reads it" "$(cannot_open "$free")" -- --display "$free"
 refused "-platform xcb" "$(cannot_open "$free")" QT_QPA_PLATFORM=offscreen DISPLAY="$free" -- -platform xcb
+
+# The language: English for an English first language, Japanese otherwise.
+refused "LANGUAGE=en" "$(cannot_open_en "$free")" LANGUAGE=en LC_ALL=C.UTF-8 DISPLAY="$free" --
+refused "LANG=en_US.UTF-8, no DISPLAY" "$no_display_en" LANG=en_US.UTF-8 --
+refused "LANG=de_DE.UTF-8" "$(cannot_open "$free")" LANG=de_DE.UTF-8 DISPLAY="$free" --
+refused "LANGUAGE=ja:en" "$no_display" LANGUAGE=ja:en LANG=en_US.UTF-8 --
 
 # Offscreen (by the variable or the argument) needs no display: the window
 # starts and keeps running, and no line about a display appears.
