@@ -26,12 +26,7 @@ sleep 1
 xdotool key alt # to the menu bar
 sleep 0.3
 xdotool key Return Down Return # "ファイル" > "保存"
-dialog=$(e2e_wait_window "^$E2E_SAVE_TITLE\$")
-e2e_activate "$dialog"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 5 "$results/res"
-xdotool key Return
-e2e_wait_no_window "^$E2E_SAVE_TITLE\$"
+e2e_enter_file_name "$E2E_SAVE_TITLE" "$results/res" 5 # Enter before the listing
 sleep 1.5 # the folder's listing comes in
 
 [ -f "$saved" ] || e2e_fail "nothing was saved as $saved: $(ls "$results" | grep -v '^result-' || true)"

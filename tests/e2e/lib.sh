@@ -143,15 +143,23 @@ e2e_open_menu() {
 # types path into the file dialog titled title and presses Enter; returns
 # once the dialog is gone.
 e2e_choose_file() {
-    local item=$1 title=$2 path=$3 keys=() dialog
+    local item=$1 title=$2 path=$3 keys=()
     for _ in $(seq "$item"); do keys+=(Down); done
     e2e_activate "$KELVARA_WINDOW"
     e2e_open_menu "$KELVARA_WINDOW" 30
     xdotool key "${keys[@]}" Return
+    e2e_enter_file_name "$title" "$path"
+}
+
+# Types path into the file dialog titled title, however it was opened, one
+# key every delay milliseconds (default 10), and presses Enter; returns once
+# the dialog is gone.
+e2e_enter_file_name() {
+    local title=$1 path=$2 delay=${3:-10} dialog
     dialog=$(e2e_wait_window "^$title\$")
     e2e_activate "$dialog"
     xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 10 "$path"
+    xdotool type --delay "$delay" "$path"
     xdotool key Return
     e2e_wait_no_window "^$title\$"
 }

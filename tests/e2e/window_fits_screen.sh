@@ -59,12 +59,7 @@ saved="$E2E_TMP/after run.txt"
 xdotool mousemove --window "$KELVARA_WINDOW" "$(px 20)" "$(px 10)" click 1
 sleep 0.5
 xdotool key Down Down Return
-dialog=$(e2e_wait_window '^名前を付けて保存$')
-e2e_activate "$dialog"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 10 "$saved"
-xdotool key Return
-e2e_wait_no_window '^名前を付けて保存$'
+e2e_enter_file_name "$E2E_SAVE_TITLE" "$saved"
 "$E2E_SWEEP" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10 >"$E2E_TMP/expected.txt"
 cmp "$saved" "$E2E_TMP/expected.txt" || e2e_fail "the file saved after pressing 「実 行」 is not the sweep's"
 
