@@ -373,6 +373,26 @@ void TLineChart::SetRunVisible(std::size_t run, bool visible) {
     Redraw();
 }
 
+bool TLineChart::AnyOlderRunShown() const {
+    const std::size_t older = FirstNamedRun();
+    return std::any_of(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(older),
+                       [](const TRunLine& run) { return run.visible; });
+}
+
+void TLineChart::SetOlderRunsVisible(bool visible) {
+    bool changed = false;
+    for (std::size_t run = 0; run < FirstNamedRun(); ++run)
+        if (runs_[run].visible != visible) {
+            runs_[run].visible = visible;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    ++olderRevision_;
+    UpdateLegend();
+    Redraw();
+}
+
 void TLineChart::RecomputeExtent() {
     extent_ = {};
     for (std::size_t r = 0; r < model_.RunCount(); ++r)
@@ -450,7 +470,6 @@ void TLineChart::SetRanges(const TViewRanges& view, double xStep, double yStep) 
                                          }),
                   xScale_);
     viewRanges_ = view;
-    yStep_ = yStep;
     decadeLabels_ = DecadeLabelsForHeight();
     SetCategories(axisY_,
                   scale_ == TAxisScale::Logarithmic
@@ -584,10 +603,12 @@ TPlotFrame TLineChart::DrawingFrame() const {
     return frame;
 }
 
-std::vector<TChartPoint> TLineChart::LineOf(const TRunLine& run, const TPlotFrame& frame, bool* thinned) const {
-    const bool thin = thinning_ && static_cast<double>(run.plotted.size()) > kPointsPerColumn * frame.width;
-    if (thinned)
-        *thinned = thin;
+bool TLineChart::Thins(const TRunLine& run, const TPlotFrame& frame) const {
+    return thinning_ && static_cast<double>(run.plotted.size()) > kPointsPerColumn * frame.width;
+}
+
+std::vector<TChartPoint> TLineChart::LineOf(const TRunLine& run, const TPlotFrame& frame) const {
+    const bool thin = Thins(run, frame);
     std::vector<TChartPoint> line;
     if (thin)
         for (std::size_t i : DecimateByColumn(run.plotted, frame))
@@ -638,7 +659,7 @@ void TLineChart::Redraw() {
         const QPen pen = PenOf(RunStyle(run, count));
         if (series->pen() != pen)
             series->setPen(pen);
-        const bool thin = thinning_ && static_cast<double>(line.plotted.size()) > kPointsPerColumn * frame.width;
+        const bool thin = Thins(line, frame);
         if (thin || slot.thinned || slot.run != run || slot.revision != line.revision
             || slot.viewRevision != viewRevision_) {
             series->replace(Scaled(LineOf(line, frame), xScale_, yScale_));
@@ -760,13 +781,10 @@ void TLineChart::UpdateLegend() {
         entries.push_back({TLegendEntry{run}, runs_[run].label, pen, !runs_[run].visible, {}});
     }
     if (choice.others > 0) {
-        bool anyShown = false;
-        for (std::size_t run = 0; run < choice.others && !anyShown; ++run)
-            anyShown = runs_[run].visible;
         entries.push_back({TLegendEntry{},
                            QString::fromStdString(OtherRunsLabel(choice.others)),
                            QPen(kOtherRunsColour, 1.0),
-                           !anyShown,
+                           !AnyOlderRunShown(),
                            {}});
     }
     const QFontMetricsF metrics(legendItem_->Font());

@@ -88,6 +88,10 @@ public:
     // A hidden run keeps its points and its place in the legend.
     void SetRunVisible(std::size_t run, bool visible);
     bool RunVisible(std::size_t run) const { return runs_[run].visible; }
+    // The older runs the legend sums up in one entry, together: whether any
+    // of them is shown, and showing or hiding all of them with one redraw.
+    bool AnyOlderRunShown() const;
+    void SetOlderRunsVisible(bool visible);
     const TSeriesModel& Model() const { return model_; }
 
     // Shows the model's current points and fits the axes to them (or, while
@@ -203,7 +207,9 @@ private:
     // The frame in device pixels the lines are thinned for.
     TPlotFrame DrawingFrame() const;
     // The points of a run's line as drawn, in plotted units.
-    std::vector<TChartPoint> LineOf(const TRunLine& run, const TPlotFrame& frame, bool* thinned = nullptr) const;
+    // Whether a line is drawn thinned in this frame.
+    bool Thins(const TRunLine& run, const TPlotFrame& frame) const;
+    std::vector<TChartPoint> LineOf(const TRunLine& run, const TPlotFrame& frame) const;
     double ValueOf(std::size_t run, std::size_t index) const;
     void UpdateLegend();
     void PlaceLegend();
@@ -226,7 +232,6 @@ private:
     bool zoomed_ = false;
     // What the axes show, as last set, and the decade labels they had room for.
     TViewRanges viewRanges_;
-    double yStep_ = 0.0;
     int decadeLabels_ = 0;
     double pixelScale_ = 1.0;
     bool thinning_ = true;

@@ -16,7 +16,6 @@
 #include "carriers/TemperatureSweep.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
-#include "plot/RunStyle.h"
 #include "report/LoadReport.h"
 #include "report/ModelWords.h"
 #include "report/RunWords.h"
@@ -213,13 +212,9 @@ void MainWindow::toggleRun(int run) {
     }
     // The older runs the legend sums up, together: hidden while any of them
     // is shown, shown again once all are hidden.
-    const std::size_t others = ChooseLegend(count).others;
-    bool anyShown = false;
-    for (std::size_t r = 0; r < others; ++r)
-        anyShown = anyShown || charts_[0]->RunVisible(r);
+    const bool show = !charts_[0]->AnyOlderRunShown();
     for (auto& chart : charts_)
-        for (std::size_t r = 0; r < others; ++r)
-            chart->SetRunVisible(r, !anyShown);
+        chart->SetOlderRunsVisible(show);
 }
 
 void MainWindow::showTemperatureAxes(bool on) {
