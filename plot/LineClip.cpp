@@ -67,22 +67,28 @@ bool BoundsMeet(const TChartPoint& a, const TChartPoint& b, const TClipBox& box)
 // parameter's rounding would otherwise move the cut by more than a pixel.
 constexpr double kNearSegment = 1e6;
 
+// Widens inside by the pieces of a→b inside box, which come in order from
+// a to b: the first piece's start stays, the last one's end is kept.
 void CollectPieces(const TChartPoint& a, const TChartPoint& b, const TClipBox& box, int depth,
-                   std::vector<TPiece>& pieces) {
+                   std::optional<TPiece>& inside) {
     if (!BoundsMeet(a, b, box))
         return;
     const double span = std::max(std::fabs(Half(b.x) - Half(a.x)), std::fabs(Half(b.y) - Half(a.y)));
     const double boxSpan = std::max(Half(box.xMax) - Half(box.xMin), Half(box.yMax) - Half(box.yMin));
     if (depth == 0 || span <= kNearSegment * boxSpan) {
-        if (const std::optional<TPiece> piece = ClipNearSegment(a, b, box))
-            pieces.push_back(*piece);
+        if (const std::optional<TPiece> piece = ClipNearSegment(a, b, box)) {
+            if (inside)
+                inside->to = piece->to;
+            else
+                inside = piece;
+        }
         return;
     }
     // The midpoint lies on the line to the precision of its own
     // coordinates, so the halves near the box are as exact as the box.
     const TChartPoint middle{Half(a.x) + Half(b.x), Half(a.y) + Half(b.y)};
-    CollectPieces(a, middle, box, depth - 1, pieces);
-    CollectPieces(middle, b, box, depth - 1, pieces);
+    CollectPieces(a, middle, box, depth - 1, inside);
+    CollectPieces(middle, b, box, depth - 1, inside);
 }
 
 // The part of a→b inside box, if any, for any finite ends: a long segment
@@ -90,13 +96,11 @@ void CollectPieces(const TChartPoint& a, const TChartPoint& b, const TClipBox& b
 // pieces are near enough to cut exactly. The part inside is one stretch of
 // the line, from the first piece's start to the last one's end.
 std::optional<TPiece> ClipSegment(const TChartPoint& a, const TChartPoint& b, const TClipBox& box) {
-    std::vector<TPiece> pieces;
+    std::optional<TPiece> inside;
     // Each halving of a span of at most 2 * DBL_MAX: some 2 100 reach the
     // least double.
-    CollectPieces(a, b, box, 2200, pieces);
-    if (pieces.empty())
-        return std::nullopt;
-    return TPiece{pieces.front().from, pieces.back().to};
+    CollectPieces(a, b, box, 2200, inside);
+    return inside;
 }
 
 // Where a point on the box's edge lies along it, counter-clockwise from
