@@ -27,11 +27,6 @@ namespace {
 const Args kUndoped = {"--donor-level",    "39", "--donor-density",    "0",
                        "--acceptor-level", "45", "--acceptor-density", "0"};
 
-Args With(Args args, const Args& more) {
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
 TModel Model(const Args& args) {
     const TParsedArguments parsed = ParseSweepArguments(args);
     EXPECT_EQ(parsed.error, "");

@@ -11,10 +11,6 @@
 
 namespace {
 
-[[maybe_unused]] void PrintTo(const TChartPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
-
-[[maybe_unused]] bool operator==(const TChartPoint& a, const TChartPoint& b) { return a.x == b.x && a.y == b.y; }
-
 struct TClipCase {
     const char* name;
     std::vector<TChartPoint> points;

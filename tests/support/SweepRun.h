@@ -18,6 +18,12 @@ using Args = std::vector<std::string>;
 inline const Args kStartup = {"--donor-level",    "39", "--donor-density",    "1e16",
                               "--acceptor-level", "45", "--acceptor-density", "1e10"};
 
+// args with more after them.
+inline Args With(Args args, const Args& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 struct Outcome {
     int status = -1;
     std::string out;

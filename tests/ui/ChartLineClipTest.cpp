@@ -22,21 +22,12 @@
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
 
+#include "ShownChart.h"
+
 namespace {
 
-// A linear chart in its view, shown at the single chart's size.
-struct TShownChart {
-    TShownChart() {
-        view.SetLineChart(&chart);
-        view.resize(513, 481);
-        view.show();
-    }
-    TChartView view;
-    TLineChart chart{&view, QStringLiteral("t"), QStringLiteral("y"), TAxisScale::Linear};
-};
-
 TEST(ChartLine, ASegmentToTheDoubleLimitReachesQtCutToTheViewOnItsOwnLine) {
-    TShownChart shown;
+    ShownChart shown(TAxisScale::Linear, {});
     TLineChart& chart = shown.chart;
     QApplication::processEvents();
     // A Fermi level from the least double to the largest: the line through
@@ -87,7 +78,7 @@ bool CutShort(const QString& label, const QCategoryAxis& axis, double axisWidth)
 }
 
 TEST(ChartZoomLabels, ANarrowRangeGetsTheDigitsThatTellItsTicksApartWhole) {
-    TShownChart shown;
+    ShownChart shown(TAxisScale::Linear, {});
     TLineChart& chart = shown.chart;
     QApplication::processEvents();
     for (int i = 0; i < 100; ++i)
@@ -131,7 +122,7 @@ TEST(ChartZoomLabels, ANarrowRangeGetsTheDigitsThatTellItsTicksApartWhole) {
 // matches the one at the view's size (it once drew a quarter of the chart
 // at four times its size).
 TEST(ChartPictureScale, TwiceTheSizeShowsTheWholeChart) {
-    TShownChart shown;
+    ShownChart shown(TAxisScale::Linear, {});
     TLineChart& chart = shown.chart;
     QApplication::processEvents();
     for (int i = 0; i < 100; ++i)
