@@ -15,11 +15,13 @@ export LC_ALL=C
 unset LANGUAGE
 
 status() { set +e; "$@" >"$tmp/out" 2>"$tmp/err"; echo $?; set -e; }
+# The window's start-up inputs.
+startup=(--donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10)
 
 [ "$(status "$sweep" --version)" = 0 ] || fail "--version did not exit 0"
 [ "$(cat "$tmp/out")" = "Kelvara Version1.0" ] || fail "--version printed: $(cat "$tmp/out")"
 
-[ "$(status "$sweep" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10)" = 0 ] ||
+[ "$(status "$sweep" "${startup[@]}")" = 0 ] ||
     fail "a sweep did not exit 0: $(cat "$tmp/err")"
 [ "$(wc -l <"$tmp/out")" = 100 ] || fail "a sweep wrote $(wc -l <"$tmp/out") lines"
 
@@ -30,7 +32,6 @@ grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not nam
 
 # "-o -" is standard output, and "-o=" a usage error, not files named "-"
 # and "=" (run in the test's own folder, where they would appear).
-startup=(--donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10)
 sweep=$(realpath "$sweep")
 mkdir "$tmp/run"
 cd "$tmp/run"
@@ -53,7 +54,7 @@ grep -qF "中性条件を満たせなかった温度: 10"$'\xc2\xa0'"K" "$tmp/er
 # elsewhere this check is skipped.
 if mknod "$tmp/full" c 1 7 2>"$tmp/err" && [ -w "$tmp/full" ]; then
     set +e
-    "$sweep" --donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-density 1e10 >"$tmp/full" 2>"$tmp/err"
+    "$sweep" "${startup[@]}" >"$tmp/full" 2>"$tmp/err"
     code=$?
     set -e
     [ "$code" = 1 ] || fail "a full standard output exited $code"

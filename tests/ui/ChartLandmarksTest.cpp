@@ -41,8 +41,7 @@ protected:
         form.show();
         QApplication::processEvents();
     }
-    std::array<TChartView*, kSeriesCount> Views() const { return {ui.Chart1, ui.Chart2, ui.Chart3}; }
-    TChartView* ViewOf(TSeries series) const { return Views()[IndexOf(series)]; }
+    TChartView* ViewOf(TSeries series) const { return ChartViewOf(ui, series); }
     // The chart menu's action of that object name, or null.
     static QAction* MenuAction(QMenu& menu, const char* name) {
         for (QAction* action : menu.actions())

@@ -37,12 +37,16 @@ QString LabelOf(int run) { return QStringLiteral("run %1").arg(run); }
 // runs lines from 1000/T = 1 to 100 on a linear chart, run r rising from
 // r + 1 to r + 1.5, so that at x = 50 each is at r + 1.25, clear of the
 // plot's edges and of the others.
+// Run run's 100 points on a slow slope from base: not drawn yet.
+void AppendRun(TLineChart& chart, int run, double base) {
+    chart.StartRun(LabelOf(run));
+    for (int T = 10; T <= 1000; T += 10)
+        chart.Append(1000.0 / T, base + 1000.0 / T / 200);
+}
+
 void AppendRuns(TLineChart& chart, int runs, int first = 0) {
-    for (int run = first; run < first + runs; ++run) {
-        chart.StartRun(LabelOf(run));
-        for (int T = 10; T <= 1000; T += 10)
-            chart.Append(1000.0 / T, 1.0 + run + 1000.0 / T / 200);
-    }
+    for (int run = first; run < first + runs; ++run)
+        AppendRun(chart, run, 1.0 + run);
     chart.Refresh();
     QApplication::processEvents();
 }
@@ -131,9 +135,7 @@ TEST(ChartRuns, EachRunHasItsColourAndTheNewestIsDrawnOnTop) {
     ShownChart shown(TAxisScale::Linear, {});
     AppendRuns(shown.chart, 3);
     // A fourth run over the third's line.
-    shown.chart.StartRun(LabelOf(3));
-    for (int T = 10; T <= 1000; T += 10)
-        shown.chart.Append(1000.0 / T, 3.0 + 1000.0 / T / 200);
+    AppendRun(shown.chart, 3, 3.0);
     shown.chart.Refresh();
     QApplication::processEvents();
 
@@ -154,9 +156,7 @@ TEST(ChartRuns, TheNewestStaysOnTopAsRunsGoOnPastEight) {
     const QColor colours[] = {QColor(240, 228, 66), QColor(0, 114, 178), QColor(230, 159, 0)};
     for (int run = 8; run <= 10; ++run) {
         SCOPED_TRACE(run);
-        shown.chart.StartRun(LabelOf(run));
-        for (int T = 10; T <= 1000; T += 10)
-            shown.chart.Append(1000.0 / T, 8.0 + 1000.0 / T / 200);
+        AppendRun(shown.chart, run, 8.0);
         shown.chart.Refresh();
         QApplication::processEvents();
         const QImage image = RenderChartImage(shown.chart, 1.0);
@@ -255,19 +255,13 @@ protected:
         ui.PageControl1->setCurrentWidget(ui.TabSheet1);
         QApplication::processEvents();
     }
-    std::array<TChartView*, kSeriesCount> Views() const { return {ui.Chart1, ui.Chart2, ui.Chart3}; }
-    TChartView* ViewOf(TSeries series) const { return Views()[IndexOf(series)]; }
+    TChartView* ViewOf(TSeries series) const { return ChartViewOf(ui, series); }
     void ClickLegend(TSeries series, const TLegendEntry& entry) {
         TChartView* view = ViewOf(series);
         TLineChart& chart = *view->LineChart();
         const QRectF rect = chart.LegendEntryRect(entry);
         ASSERT_FALSE(rect.isEmpty());
-        const QPoint at = view->mapFromScene(chart.Chart()->mapToScene(rect.center()));
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        }
+        ClickViewport(*view, view->mapFromScene(chart.Chart()->mapToScene(rect.center())));
     }
 
     MainWindow form;

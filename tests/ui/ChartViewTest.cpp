@@ -395,10 +395,7 @@ protected:
         form.show();
         QApplication::processEvents();
     }
-    TChartView* ViewOf(TSeries series) const {
-        const std::array<TChartView*, kSeriesCount> views{ui.Chart1, ui.Chart2, ui.Chart3};
-        return views[IndexOf(series)];
-    }
+    TChartView* ViewOf(TSeries series) const { return ChartViewOf(ui, series); }
     TLineChart& ChartOf(TSeries series) { return *ViewOf(series)->LineChart(); }
 
     MainWindow form;

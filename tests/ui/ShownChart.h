@@ -14,6 +14,15 @@
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
 
+// A left click at a point of a view's viewport.
+inline void ClickViewport(TChartView& view, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+}
+
 struct ShownChart {
     TChartView view;
     TLineChart chart;
@@ -37,13 +46,6 @@ struct ShownChart {
         QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, buttons,
                          Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &move);
-    }
-    void Click(QPoint at) {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view.viewport(), &event);
-        }
     }
     // What the application sends when the mouse has rested a moment.
     void Rest(QPoint at) {

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -27,6 +28,7 @@
 #include "ModalDriver.h"
 #include "plot/PlottedPoint.h"
 #include "report/ResultRows.h"
+#include "ui/ChartView.h"
 #include "ui/LineChart.h"
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -36,6 +38,12 @@
 inline const QString kOpenFailed = QStringLiteral("ファイルのオープンに失敗しました。！！");
 inline const QString kWriteFailed = QStringLiteral("ファイルの書き込みに失敗しました。");
 inline const QString kReadFailed = QStringLiteral("ファイルの読み込みに失敗しました。");
+
+// The view that shows a quantity's chart.
+inline TChartView* ChartViewOf(const Ui::MainWindow& ui, TSeries series) {
+    const std::array<TChartView*, kSeriesCount> views{ui.Chart1, ui.Chart2, ui.Chart3};
+    return views[IndexOf(series)];
+}
 
 // Failures show texts as text, not as lists of UTF-16 code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
