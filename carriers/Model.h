@@ -9,6 +9,9 @@
 // default-constructed TModel is the program's stated model, and a sweep
 // with it takes the stated code path unchanged (see IsStatedModel).
 
+#include <cstddef>
+#include <vector>
+
 #include "carriers/Material.h"
 
 enum class TMaterial { Standard, Si, Ge, GaAs, Custom };
@@ -22,6 +25,19 @@ enum class TStopRule {
     Standard, // the stated test: |residual| <= material::tolerance
     Precise,  // the Fermi level fixed to a few ulps (see ModelNeutrality.h)
 };
+
+// A donor or acceptor species after the first of each kind, whose level
+// and density are the window's four fields (TDopingInput) and whose
+// degeneracy factors are TModel's donorDegeneracy and acceptorDegeneracy.
+struct TImpurity {
+    double level = 0.0;      // [meV] ionisation energy: below Ec for a donor, above Ev for an acceptor
+    double density = 0.0;    // [cm^-3]
+    double degeneracy = 1.0; // g in 1 / (1 + g·exp(±(Ef - E)/kT))
+    bool operator==(const TImpurity&) const = default;
+};
+
+// How many further species of each kind a model takes.
+inline constexpr std::size_t kMaxFurtherSpecies = 8;
 
 struct TModel {
     TMaterial material = TMaterial::Standard;
@@ -38,6 +54,10 @@ struct TModel {
     double donorDegeneracy = 1.0;
     double acceptorDegeneracy = 1.0;
     TStopRule stopRule = TStopRule::Standard;
+    // Species beyond the first donor and the first acceptor, in the order
+    // entered; at most kMaxFurtherSpecies of each.
+    std::vector<TImpurity> furtherDonors;
+    std::vector<TImpurity> furtherAcceptors;
 
     bool operator==(const TModel&) const = default;
 };
@@ -48,7 +68,7 @@ TModel PresetModel(TMaterial material);
 
 // True when the physics is the stated model's: a 1.12 eV gap that does not
 // change with temperature, masses 0.33 and 0.55, Boltzmann statistics,
-// both degeneracies 1 and the stated stop rule. Which material it is
+// both degeneracies 1, no further species and the stated stop rule. Which material it is
 // labelled with does not matter (カスタム with the stated values is it).
 bool IsStatedModel(const TModel& model);
 
