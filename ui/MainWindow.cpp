@@ -24,6 +24,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultFileOpen.h"
 #include "results/SafeFileWrite.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ChartView.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/FileDialogs.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     connectChartCommands();
 
     setStartupContents();
+    NameControlsForScreenReaders(*ui);
     connectHandlers();
     AddCopyCommands(table());
 }
