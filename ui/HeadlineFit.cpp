@@ -122,7 +122,8 @@ bool FollowsAt(const THeadline& h, const TSizes& sizes) {
     return end <= TextLeft(h.field);
 }
 
-// The smallest headline face tried; below it the face is condensed instead.
+// The smallest headline face tried: where the texts are too long even in
+// it, the headlines are condensed at their stated places after all.
 constexpr int kSmallestHeadline = 11;
 
 // False, with nothing changed, where even the smallest face does not let

@@ -147,8 +147,10 @@ TEST(DialogFit, ContentThatGrowsIsFittedAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall.dialog));
     const int before = tall.dialog.height();
     tall.AddRow(2);
-    ASSERT_TRUE(WaitUntil([&] { return tall.dialog.height() > before; }));
-    EXPECT_FALSE(tall.Scroll()->verticalScrollBar()->isVisible());
+    // Taller, with nothing to scroll, once the layouts have settled.
+    EXPECT_TRUE(
+        WaitUntil([&] { return tall.dialog.height() > before && !tall.Scroll()->verticalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(InSight(tall.Scroll(), tall.last));
     for (int row = 3; row < 20; ++row)
         tall.AddRow(row);
     const QRect area = small->availableGeometry();
