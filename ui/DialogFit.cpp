@@ -179,6 +179,13 @@ void KeepDialogOnScreen(QDialog* dialog, QLayoutItem* buttons) {
     if (layout == nullptr || layout->indexOf(buttons) < 0)
         return;
 
+    // Moving widgets to another parent puts them at the end of the Tab
+    // order: the order as laid out is taken down first, to be given back
+    // after where the moves changed it.
+    QList<QWidget*> tabOrder;
+    for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
+        tabOrder << w;
+
     // Everything but the buttons, with its stretch, into a box of the same
     // direction and spacing, without margins: inside the scroll area the
     // controls stand where the dialog's own layout put them.
@@ -210,7 +217,20 @@ void KeepDialogOnScreen(QDialog* dialog, QLayoutItem* buttons) {
     auto* scroll = new TFittingScrollArea(dialog, layout, buttons);
     scroll->SetContent(content);
     layout->addWidget(scroll);
+    // The button row in a box of its own, put in after the content, so that
+    // its buttons come after the content's controls round the Tab order
+    // too, and the dialog's first control is still the first to take the
+    // focus.
+    auto* buttonRow = new QWidget;
+    buttonRow->setObjectName(QStringLiteral("DialogButtons"));
+    auto* buttonLayout = new QVBoxLayout;
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
     for (const auto& [item, stretch] : items)
         if (item == buttons)
-            add(layout, item, stretch);
+            add(buttonLayout, item, 0);
+    buttonRow->setLayout(buttonLayout);
+    layout->addWidget(buttonRow);
+
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -157,6 +158,45 @@ TEST(DialogFit, ContentThatGrowsIsFittedAgain) {
     ASSERT_TRUE(WaitUntil([&] { return tall.Scroll()->verticalScrollBar()->isVisible(); }));
     EXPECT_TRUE(WaitUntil([&] { return area.contains(tall.dialog.frameGeometry()); }));
     EXPECT_TRUE(Inside(area, tall.ok));
+}
+
+// The focusable widgets of a window in Tab order, by name.
+QStringList TabOrder(QWidget& window) {
+    QStringList order;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->objectName();
+    return order;
+}
+
+// Two fields and two buttons, named, in a box layout; scrolling when small
+// when asked.
+void BuildFieldsDialog(QDialog& dialog, bool keepOnScreen) {
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* buttons = new QHBoxLayout;
+    for (const char* name : {"First", "Second"}) {
+        auto* field = new QLineEdit(&dialog);
+        field->setObjectName(QLatin1String(name));
+        layout->addWidget(field);
+    }
+    for (const char* name : {"OK", "Cancel"}) {
+        auto* button = new QPushButton(QLatin1String(name), &dialog);
+        button->setObjectName(QLatin1String(name));
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    if (keepOnScreen)
+        KeepDialogOnScreen(&dialog, buttons);
+}
+
+TEST(DialogFit, TabGoesRoundTheControlsAsLaidOut) {
+    QDialog plain;
+    BuildFieldsDialog(plain, false);
+    QDialog fitted;
+    BuildFieldsDialog(fitted, true);
+    ASSERT_NE(fitted.findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(TabOrder(fitted), TabOrder(plain));
+    EXPECT_EQ(TabOrder(plain), (QStringList{"First", "Second", "OK", "Cancel"}));
 }
 
 // 詳細設定 on the small screen: OK, キャンセル and 標準に戻す on it, and
