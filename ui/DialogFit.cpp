@@ -74,7 +74,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == widget() && event->type() == QEvent::LayoutRequest) {
             // The content asks for another size (a row added, a text
-            // changed): the dialog works its size out again.
+            // changed): the dialog works its size out again, and may have
+            // to move to stay on the screen.
+            resized_ = true;
             updateGeometry();
         } else if (watched == dialog_) {
             switch (event->type()) {
@@ -86,13 +88,19 @@ protected:
                 break;
             case QEvent::Move:
             case QEvent::Resize:
-                // The window manager has told the frame, the dialog went to
-                // another screen, or it grew with its content.
+                // The window manager has told the frame (the dialog is fitted
+                // and placed again), the dialog went to another screen
+                // (fitted to it), or it grew with its content (placed again).
+                // Where the user moves it is the user's business.
                 if (dialog_->isVisible()) {
                     placed_ = true;
-                    if (FrameOf(dialog_) != usedFrame_ || Screen() != usedScreen_)
+                    const bool frameKnown = FrameOf(dialog_) != usedFrame_;
+                    if (frameKnown || Screen() != usedScreen_)
                         Refit();
-                    MoveOnScreen();
+                    if (frameKnown || (resized_ && event->type() == QEvent::Resize)) {
+                        resized_ = false;
+                        MoveOnScreen();
+                    }
                 }
                 break;
             default: break;
@@ -167,7 +175,8 @@ private:
     QDialog* dialog_;
     QBoxLayout* layout_;
     QLayoutItem* buttons_;
-    bool placed_ = false; // by QDialog, once it shows
+    bool placed_ = false;  // by QDialog, once it shows
+    bool resized_ = false; // to its content's new size
     QMargins usedFrame_;
     const QScreen* usedScreen_ = nullptr;
 };

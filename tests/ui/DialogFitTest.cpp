@@ -112,6 +112,22 @@ TEST(DialogFit, WithRoomTheDialogIsAsLaidOutAndNothingScrolls) {
                                         + margins.bottom());
 }
 
+// Where the user moves a dialog, even partly off the screen, it stays.
+TEST(DialogFit, AMoveByTheUserIsLeftAlone) {
+    QScreen* large = ScreenOfSize({1280, 1024});
+    ASSERT_NE(large, nullptr);
+    TParentOn parent(large);
+    ASSERT_TRUE(parent.Exposed());
+    TTallDialog tall(parent.Window(), 5);
+    tall.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall.dialog));
+    QTest::qWait(50);
+    const QPoint dragged(large->geometry().right() - 60, 300);
+    tall.dialog.move(dragged);
+    QTest::qWait(50);
+    EXPECT_EQ(tall.dialog.pos(), dragged);
+}
+
 TEST(DialogFit, OnASmallScreenTheContentScrollsAndTheButtonsStayOnIt) {
     QScreen* small = ScreenOfSize({640, 480});
     ASSERT_NE(small, nullptr) << "the tests' small screen is missing";
