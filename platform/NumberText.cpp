@@ -99,7 +99,53 @@ std::string FormatWholeNumber(double value) {
     return std::string(buf, res.ptr);
 }
 
-std::optional<double> TryParseNumber(std::string_view text, char decimalSeparator) {
+namespace {
+
+// What a Japanese input method types for a number while its full-width mode
+// is on (「１e16」, 「－１．５Ｅ＋３」), and the minus sign the windows show
+// themselves ("−3"), each with the ASCII character it stands for.
+struct TWideForm {
+    std::string_view utf8;
+    char ascii;
+};
+constexpr TWideForm kWideForms[] = {
+    {"\uFF10", '0'}, {"\uFF11", '1'}, {"\uFF12", '2'}, {"\uFF13", '3'}, {"\uFF14", '4'},
+    {"\uFF15", '5'}, {"\uFF16", '6'}, {"\uFF17", '7'}, {"\uFF18", '8'}, {"\uFF19", '9'},
+    {"\uFF0B", '+'}, {"\uFF0D", '-'}, {"\u2212", '-'}, {"\uFF0E", '.'}, {"\uFF0C", ','},
+    {"\uFF25", 'E'}, {"\uFF45", 'e'}, {"\u3000", ' '}, // the ideographic space
+};
+
+// text with every wide form replaced by its ASCII character; everything
+// else, other non-ASCII text included, stays as it was (and so stays no
+// number). Each wide form is three bytes of UTF-8, all of them >= 0x80, so
+// no replacement can join with the bytes around it into something else.
+std::string AsciiForms(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const TWideForm* form = nullptr;
+        for (const TWideForm& f : kWideForms)
+            if (text.substr(i, f.utf8.size()) == f.utf8)
+                form = &f;
+        if (form != nullptr) {
+            ascii += form->ascii;
+            i += form->utf8.size();
+        } else {
+            ascii += text[i++];
+        }
+    }
+    return ascii;
+}
+
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// The grammar itself, on ASCII text.
+std::optional<double> ParseAsciiNumber(std::string_view text, char decimalSeparator) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && text[begin] == ' ')
@@ -153,6 +199,16 @@ std::optional<double> TryParseNumber(std::string_view text, char decimalSeparato
         return std::nullopt;
 
     return number.Value(negative); // nothing beyond the double range
+}
+
+} // namespace
+
+std::optional<double> TryParseNumber(std::string_view text, char decimalSeparator) {
+    // Only a text with a byte beyond ASCII can hold a wide form: the fields'
+    // and the table's usual texts are read as they are, without a copy.
+    if (IsAscii(text))
+        return ParseAsciiNumber(text, decimalSeparator);
+    return ParseAsciiNumber(AsciiForms(text), decimalSeparator);
 }
 
 double ParseNumber(std::string_view text, char decimalSeparator) {

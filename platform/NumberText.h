@@ -37,6 +37,10 @@ std::string FormatWholeNumber(double value);
 // digits). Anything else, and values beyond the double range, throw
 // EConvertError. Values below the smallest double become zero, keeping their
 // sign. The separator must not be a digit, a sign, 'e', 'E' or a space.
+// The full-width digits, signs, point, comma, 'Ｅ' and 'ｅ' and the
+// ideographic space that a Japanese input method types (「１e16」), and the
+// minus sign '−', are read as their ASCII characters; the message of a
+// text that is no number still quotes it as given.
 double ParseNumber(std::string_view text, char decimalSeparator = '.');
 // The same, with nothing instead of the exception.
 std::optional<double> TryParseNumber(std::string_view text, char decimalSeparator = '.');

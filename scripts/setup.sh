@@ -26,6 +26,7 @@ cd "$(dirname "$0")/.."
 test_packages=(
     libbenchmark-dev
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+    dbus-daemon at-spi2-core python3-pyatspi # the window read as a screen reader reads it
     clang-14 libclang-rt-14-dev clang-format-14 valgrind
     locales
     hyperfine           # whole-process benchmarks (bench/*.sh)

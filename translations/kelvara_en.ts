@@ -17,6 +17,117 @@
     </message>
 </context>
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>実行はまだありません</source>
+        <translation>No runs yet</translation>
+    </message>
+    <message>
+        <source>ドナー準位 E_D1（meV）</source>
+        <translation>Donor level E_D1 (meV)</translation>
+    </message>
+    <message>
+        <source>ドナー密度 N_D1（cm⁻³）</source>
+        <translation>Donor density N_D1 (cm⁻³)</translation>
+    </message>
+    <message>
+        <source>アクセプタ準位 E_A1（meV）</source>
+        <translation>Acceptor level E_A1 (meV)</translation>
+    </message>
+    <message>
+        <source>アクセプタ密度 N_A1（cm⁻³）</source>
+        <translation>Acceptor density N_A1 (cm⁻³)</translation>
+    </message>
+    <message>
+        <source>4 つの値で 10 K から 1000 K まで計算し、グラフに線を加えて表に値を示します（Enter でも）</source>
+        <translation>Computes 10 K to 1000 K with the four values, adds the run to the charts and shows its values in the table (Enter does too)</translation>
+    </message>
+    <message>
+        <source>ウィンドウを閉じて終わります</source>
+        <translation>Closes the window and ends the program</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>電子濃度、正孔濃度、フェルミ準位のグラフと、データの表</source>
+        <translation>The electron density, hole density and Fermi level charts, and the data table</translation>
+    </message>
+    <message>
+        <source>電子濃度のグラフ</source>
+        <translation>Electron density chart</translation>
+    </message>
+    <message>
+        <source>電子濃度 n（cm⁻³、対数目盛）を 1000/T（1/K）に対して描いています。</source>
+        <translation>Electron density n (cm⁻³, logarithmic scale) against 1000/T (1/K).</translation>
+    </message>
+    <message>
+        <source>正孔濃度のグラフ</source>
+        <translation>Hole density chart</translation>
+    </message>
+    <message>
+        <source>正孔濃度 p（cm⁻³、対数目盛）を 1000/T（1/K）に対して描いています。</source>
+        <translation>Hole density p (cm⁻³, logarithmic scale) against 1000/T (1/K).</translation>
+    </message>
+    <message>
+        <source>フェルミ準位のグラフ</source>
+        <translation>Fermi level chart</translation>
+    </message>
+    <message>
+        <source>フェルミ準位 Ef（eV、価電子帯の上端から）を 1000/T（1/K）に対して描いています。</source>
+        <translation>Fermi level Ef (eV, from the top of the valence band) against 1000/T (1/K).</translation>
+    </message>
+    <message>
+        <source>データの表</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>列: %1。1 行目が見出しで、10 K から 1000 K までの値が続きます。Ctrl+C で選んだセルをコピーします</source>
+        <translation>Columns: %1. The first row holds the headers, then the values from 10 K to 1000 K follow. Ctrl+C copies the selected cells</translation>
+    </message>
+    <message numerus="yes">
+        <source>実行 %n 件</source>
+        <comment>runs on a chart</comment>
+        <translation>
+            <numerusform>%n run</numerusform>
+            <numerusform>%n runs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（うち %n 件は非表示）</source>
+        <comment>runs hidden</comment>
+        <translation>
+            <numerusform> (%n of them hidden)</numerusform>
+            <numerusform> (%n of them hidden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>電子濃度 n のグラフ</source>
+        <translation>The electron density n chart</translation>
+    </message>
+    <message>
+        <source>正孔濃度 p のグラフ</source>
+        <translation>The hole density p chart</translation>
+    </message>
+    <message>
+        <source>フェルミ準位 Ef のグラフ</source>
+        <translation>The Fermi level Ef chart</translation>
+    </message>
+    <message>
+        <source>温度ごとの Ef、n、p の表</source>
+        <translation>Ef, n and p at every temperature, as a table</translation>
+    </message>
+</context>
+<context>
     <name>ChartImageSave</name>
     <message>
         <source>PNG 画像 (*.png)</source>
@@ -227,6 +338,22 @@
     <message>
         <source>フェルミ準位の温度依存性</source>
         <translation>Fermi level vs. temperature</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
     </message>
 </context>
 <context>

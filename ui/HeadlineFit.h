@@ -6,17 +6,22 @@
 #include <initializer_list>
 
 class QLabel;
+class QTableWidget;
 class QWidget;
 
-// A headline label and the control whose text follows it on the same line
-// (its subscript).
+// A headline label, the label whose text follows it on the same line (its
+// subscript), and the control after that (the field), when there is one.
 struct THeadline {
     QLabel* label;
-    const QWidget* next;
+    QLabel* next;
+    const QWidget* field = nullptr;
 };
 
 // The space left between a headline's text and the text after it.
 inline constexpr int kHeadlineGap = 2;
+
+// A face condensed further than this (QFont::setStretch) reads badly.
+inline constexpr int kMostCondensed = 85;
 
 // The layout keeps the places it was drawn with for a narrower face than
 // the installed one, so a headline such as "ドナー準位　Ｅ" ran into its
@@ -24,6 +29,14 @@ inline constexpr int kHeadlineGap = 2;
 // them alike and no more than needed, until each text ends kHeadlineGap
 // pixels before the next control's text begins. Headlines that already fit
 // stay as they are.
+//
+// A headline that would have to be condensed past kMostCondensed is a text
+// the places were not drawn for (a translation: "Acceptor density N"):
+// where the headlines name their fields, they then take the largest face
+// size, up to the layout's, at which each headline, its subscript and the
+// field follow each other on their line kHeadlineGap apart, all headlines
+// alike, and each subscript, as much smaller, stands right after its
+// headline's text, as far below its baseline as laid out.
 void FitHeadlines(std::initializer_list<THeadline> headlines);
 
 // Labels whose text is wider than the label (a unit such as "cm" in
@@ -31,3 +44,9 @@ void FitHeadlines(std::initializer_list<THeadline> headlines);
 // no more than needed, until its text fits. Labels that fit stay as they
 // are.
 void FitLabelTexts(std::initializer_list<QLabel*> labels);
+
+// A table's header row (the result table's first row of cells): where a
+// header is wider than its column (English words in a column laid out for
+// Japanese ones), the cells wrap at their spaces and the row grows to the
+// lines the longest header takes. A row whose headers fit stays as it is.
+void FitHeaderRow(QTableWidget* table, int row);

@@ -24,6 +24,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultFileOpen.h"
 #include "results/SafeFileWrite.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ChartView.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/FileDialogs.h"
@@ -68,8 +69,10 @@ std::string NativePath(const QString& path) { return QFile::encodeName(path).toS
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()) {
     ui->setupUi(this);
     UseInstalledFaces(this);
-    FitHeadlines(
-        {{ui->Label1, ui->Label5}, {ui->Label2, ui->Label6}, {ui->Label3, ui->Label7}, {ui->Label4, ui->Label8}});
+    FitHeadlines({{ui->Label1, ui->Label5, ui->Edit1},
+                  {ui->Label2, ui->Label6, ui->Edit2},
+                  {ui->Label3, ui->Label7, ui->Edit3},
+                  {ui->Label4, ui->Label8, ui->Edit4}});
     FitLabelTexts({ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12,
                    ui->Label13, ui->Label14});
     scrollContentWhenSmall();
@@ -94,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     connectChartCommands();
 
     setStartupContents();
+    NameControlsForScreenReaders(*ui);
     connectHandlers();
     AddCopyCommands(table());
 }
@@ -126,6 +130,7 @@ void MainWindow::setStartupContents() {
     grid->setColumnWidth(IndexOf(TColumn::Temperature), kFirstColumnWidth);
     for (TColumn column : kAllColumns)
         grid->setItem(0, IndexOf(column), new QTableWidgetItem(ColumnHeader(column)));
+    FitHeaderRow(grid, 0);
 
     ui->PageControl1->setCurrentIndex(kDataPage);
 }

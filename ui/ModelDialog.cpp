@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
 #include "ui/Application.h"
+#include "ui/DialogFit.h"
 #include "ui/FontSubstitutions.h"
 #include "ui/MessageDialogs.h"
 #include "ui/SystemLocale.h"
@@ -47,6 +48,7 @@ void Show(QLineEdit* edit, const QString& text) {
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ModelDialog>()) {
     ui->setupUi(this);
     UseInstalledFaces(this);
+    KeepDialogOnScreen(this, ui->ButtonRow);
     setWindowIcon(KelvaraWindowIcon());
 
     // The labels come from the shared field rules, as the messages do.

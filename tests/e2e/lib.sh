@@ -73,6 +73,36 @@ e2e_start_display() {
     e2e_fail "openbox did not start"
 }
 
+# A session bus of the test's own with the accessibility bus behind it, as
+# a desktop session has them, for reading the program as a screen reader
+# does (e2e_read_accessible). D-Bus starts the accessibility bus
+# (at-spi-bus-launcher, at-spi2-registryd) when it is first asked for; their
+# sockets and caches go into the test's folder, and they end with the
+# session bus. The program is started after this with
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1: Qt otherwise only speaks to the bus
+# once a screen reader has said it runs.
+e2e_start_accessibility_bus() {
+    export XDG_RUNTIME_DIR=$E2E_TMP/runtime XDG_CACHE_HOME=$E2E_TMP/cache XDG_CONFIG_HOME=$E2E_TMP/config
+    export GSETTINGS_BACKEND=memory # no dconf database of the user's
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$E2E_TMP/bus" ||
+        e2e_fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    E2E_PIDS+=("$(sed -n 2p "$E2E_TMP/bus")")
+}
+
+# Prints what a screen reader reads of the running program's windows, one
+# object a line: role, name, description, focusable and showing (0/1) and
+# the extents x y width height on the screen, tab-separated
+# (tests/e2e/atspi_tree.py).
+# Debian's python3 has pyatspi; a python3 of one's own earlier on the PATH
+# may not.
+e2e_read_accessible() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_tree.py" kelvara 30 ||
+        e2e_fail "the program cannot be read through AT-SPI"
+}
+
 # Starts the program (with any NAME=value given set for it alone); sets
 # KELVARA_PID and KELVARA_WINDOW.
 e2e_start_kelvara() {

@@ -6,7 +6,8 @@
 // '.' and with ',' as the decimal separator:
 //   - it either returns a finite value or throws EConvertError;
 //   - it accepts exactly the texts of its grammar that are within the double
-//     range, judged by a separate matcher and the C library's strtod;
+//     range, judged by a separate matcher and the C library's strtod (the
+//     wide forms of a Japanese input method read as their ASCII characters);
 //   - an accepted value is the one strtod rounds the same digits to, bit for
 //     bit (a subnormal stays a subnormal, a too-small value a signed zero);
 //   - the table text of the value has the documented shape and reads back
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FuzzCheck.h"
 #include "platform/NumberText.h"
@@ -32,10 +34,28 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The wide forms a Japanese input method types, and the minus sign, each
+// replaced by the ASCII character it stands for, one form after another
+// through the whole text (no form's bytes overlap another's).
+std::string WithAsciiForms(std::string_view wide) {
+    static constexpr std::pair<std::string_view, std::string_view> kForms[] = {
+        {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"},
+        {"６", "6"}, {"７", "7"}, {"８", "8"}, {"９", "9"}, {"＋", "+"}, {"－", "-"},
+        {"−", "-"},  {"．", "."}, {"，", ","}, {"Ｅ", "E"}, {"ｅ", "e"}, {"　", " "}};
+    std::string text(wide);
+    for (const auto& [form, ascii] : kForms)
+        for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + ascii.size()))
+            text.replace(at, form.size(), ascii);
+    return text;
+}
+
 // The number in C syntax ('.' as separator, no surrounding spaces) when text
 // follows the grammar: spaces, sign, digits with at most one separator and
-// at least one digit, an exponent with at least one digit, spaces.
-std::optional<std::string> AsCNumber(std::string_view text, char separator) {
+// at least one digit, an exponent with at least one digit, spaces; wide
+// forms count as their ASCII characters.
+std::optional<std::string> AsCNumber(std::string_view wide, char separator) {
+    const std::string ascii = WithAsciiForms(wide);
+    std::string_view text = ascii;
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return std::nullopt;

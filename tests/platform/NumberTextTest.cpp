@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -202,10 +203,54 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"\n1", '.'}, RejectCase{"1\n", '.'},
         // Only the given separator, and no grouping.
         RejectCase{"1.5", ','}, RejectCase{"1,5", '.'}, RejectCase{"1,000.5", '.'}, RejectCase{"1.000,5", ','},
-        RejectCase{"1_000", '.'}, RejectCase{"\xef\xbc\x91", '.'}, // a full-width digit one
+        RejectCase{"1_000", '.'}, RejectCase{"\xef\xbc", '.'}, // a full-width digit cut short
         // Beyond the double range.
         RejectCase{"1e400", '.'}, RejectCase{"-1e400", '.'}, RejectCase{"1.7976931348623159e308", '.'},
         RejectCase{"1e99999999999999999999999", '.'}, RejectCase{"0.0000001e316", '.'}));
+
+// Wide forms other than a number's, a wide form cut short, and wide forms
+// where their ASCII characters would be refused too.
+INSTANTIATE_TEST_SUITE_P(WideForms, ParseNumberRejectsTest,
+                         testing::Values(RejectCase{"\uFF38", '.'},             // a full-width X
+                                         RejectCase{"\u0661", '.'},             // an Arabic-Indic digit one
+                                         RejectCase{"1\xef\xbc\x91\xef", '.'},  // "1１" and one byte of the next
+                                         RejectCase{"\uFF11\u3000\uFF12", '.'}, // 「１　２」: a space inside
+                                         RejectCase{"\uFF11\uFF0C\uFF15", '.'}, // 「１，５」 with a point
+                                         RejectCase{"\uFF11\uFF0E\uFF15", ','}, // 「１．５」 with a comma
+                                         RejectCase{"\uFF11\uFF45", '.'},       // 「１ｅ」
+                                         RejectCase{"\uFF11\uFF49\uFF4E\uFF46", '.'})); // 「１ｉｎｆ」
+
+// What a Japanese input method types with its full-width mode on reads as
+// the same number typed in ASCII.
+struct WideCase {
+    const char* name;
+    const char* text;
+    char separator;
+    double expected;
+};
+
+class ParseNumberReadsWideForms : public testing::TestWithParam<WideCase> {};
+
+TEST_P(ParseNumberReadsWideForms, AsTheirAsciiCharacters) {
+    const WideCase& c = GetParam();
+    EXPECT_EQ(ParseNumber(c.text, c.separator), c.expected);
+    const std::optional<double> tried = TryParseNumber(c.text, c.separator);
+    ASSERT_TRUE(tried.has_value());
+    EXPECT_EQ(*tried, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseNumberReadsWideForms,
+    testing::Values(
+        WideCase{"DigitsThenAsciiExponent", "\uFF11e16", '.', 1e16},                              // １e16
+        WideCase{"EveryCharacterWide", "\uFF0D\uFF11\uFF0E\uFF15\uFF25\uFF0B\uFF13", '.', -1500}, // －１．５Ｅ＋３
+        WideCase{"SmallWideE", "\uFF12\uFF45\uFF0D\uFF13", '.', 0.002},                           // ２ｅ－３
+        WideCase{"WideCommaAsTheSeparator", "\uFF11\uFF0C\uFF15", ',', 1.5},                      // １，５
+        WideCase{"IdeographicSpacesAround", "\u3000\uFF13\uFF19\u3000 ", '.', 39},                // 　３９　
+        WideCase{"WidthsMixed", "4\uFF15.\uFF10e1", '.', 450},                                    // 4５.０e1
+        WideCase{"TheMinusSignTheWindowsShow", "\u22123", '.', -3},                               // −3
+        WideCase{"EveryWideDigit", "\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19", '.', 123456789}),
+    [](const testing::TestParamInfo<WideCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ParseNumberTest, KeepsTheSignOfZero) {
     struct {

@@ -337,6 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractionCase{"DoubleSign", "1 --2 3 4", 1, {{1, 0, 0, 0}}},
         ExtractionCase{"NulByte", std::string("1 2\0 3 4", 8), 2, {{1, 2, 0, 0}}},
         ExtractionCase{"HighBytes", "1 2 \xff\xfe 3 4", 2, {{1, 2, 0, 0}}},
+        // The fields read full-width digits; a file is read as written.
+        ExtractionCase{"FullWidthDigits", "1 2 \uFF13 4", 2, {{1, 2, 0, 0}}},
+        ExtractionCase{"FullWidthMinus", "1 \uFF0D2 3 4", 1, {{1, 0, 0, 0}}},
         ExtractionCase{"Empty", "", 0, {{0, 0, 0, 0}}},
         ExtractionCase{"OnlyWhiteSpace", " \r\n\t\n", 0, {{0, 0, 0, 0}}},
         ExtractionCase{"HeaderLine", "T Ef n p\n10 1 2 3\n", 0, {{0, 0, 0, 0}}},

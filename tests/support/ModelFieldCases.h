@@ -44,4 +44,8 @@ inline constexpr TModelFieldCase kModelFieldCases[] = {
      "'-4' は 0 より大きく 100 以下の数にしてください"},
     {"AcceptorDegeneracyCommaDecimal", TModelField::AcceptorDegeneracy, "2,5", 0, "'2,5' は浮動小数点数ではありません"},
     {"AcceptorDegeneracyFour", TModelField::AcceptorDegeneracy, "4", 4.0, nullptr},
+    // As a Japanese input method types them with its full-width mode on.
+    {"DonorDegeneracyFullWidth", TModelField::DonorDegeneracy, "２", 2.0, nullptr},
+    {"AlphaFullWidthExponent", TModelField::Alpha, "４．７３ｅ－４", 4.73e-4, nullptr},
+    {"GapFullWidthAboveTen", TModelField::Gap, "１０．５", 0, "'１０．５' は 0 より大きく 10 以下の数にしてください"},
 };

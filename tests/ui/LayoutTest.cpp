@@ -17,12 +17,15 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "LanguageSwitch.h"
@@ -98,12 +101,77 @@ void ExpectControlTextsFit(const QWidget& window) {
     }
 }
 
+// A headline, the subscript after it and the field after that.
+struct THeadlineRow {
+    const QLabel* headline;
+    const QLabel* subscript;
+    const QLineEdit* field;
+};
+
+std::array<THeadlineRow, 4> HeadlineRows(MainWindow& form) {
+    Ui::MainWindow& ui = form.controls();
+    return {{{ui.Label1, ui.Label5, ui.Edit1},
+             {ui.Label2, ui.Label6, ui.Edit2},
+             {ui.Label3, ui.Label7, ui.Edit3},
+             {ui.Label4, ui.Label8, ui.Edit4}}};
+}
+
+// The headlines are set in a face that reads well (condensed at most to
+// kMostCondensed, not below 11 pixels) and end before their subscripts,
+// which end before their fields. In a language other than the layout's,
+// each subscript stands right after its headline's text, not at the place
+// drawn for the Japanese one.
+void ExpectReadableHeadlines(MainWindow& form, bool subscriptsFollow) {
+    for (const THeadlineRow& row : HeadlineRows(form)) {
+        SCOPED_TRACE(row.headline->text().toStdString());
+        const QFont face = row.headline->font();
+        EXPECT_TRUE(face.stretch() == QFont::AnyStretch || face.stretch() >= kMostCondensed)
+            << "condensed to " << face.stretch();
+        EXPECT_GE(QFontInfo(face).pixelSize(), 11);
+        const int gap = TextRect(row.subscript).left() - TextRect(row.headline).right() - 1;
+        EXPECT_GE(gap, kHeadlineGap) << "the subscript touches its headline";
+        if (subscriptsFollow) {
+            EXPECT_LE(gap, kHeadlineGap + 3) << "a gap stands between the headline and its subscript";
+        }
+        EXPECT_LT(TextRect(row.subscript).right(), RectInWindow(row.field).left())
+            << "the subscript runs into the field";
+    }
+}
+
+// Every header of the result table stands whole in its cell: on one line
+// where it fits, on more where the row has been made taller for them.
+void ExpectTableHeadersWhole(MainWindow& form) {
+    const QTableWidget& table = *form.table();
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const QTableWidgetItem* header = table.item(0, column);
+        ASSERT_NE(header, nullptr);
+        SCOPED_TRACE(header->text().toStdString());
+        const QRect cell =
+            QRect(0, 0, table.columnWidth(column), table.rowHeight(0)).marginsRemoved(QMargins(margin, 0, margin, 0));
+        const bool wraps = table.itemDelegateForRow(0) != nullptr;
+        const int flags = int(Qt::AlignLeft | Qt::AlignVCenter) | (wraps ? int(Qt::TextWordWrap) : 0);
+        const QRect text = QFontMetrics(header->font()).boundingRect(cell, flags, header->text());
+        EXPECT_TRUE(cell.contains(text)) << "the header is cut: " << text.width() << " x " << text.height() << " in "
+                                         << cell.width() << " x " << cell.height();
+    }
+}
+
 // The texts are measured in both languages, in the faces the windows draw
 // with: English may take a condensed face where it needs one.
 TEST(Layout, NoTextOfTheMainWindowRunsIntoAnother) {
     MainWindow form;
     ExpectNoTextOverlaps(form);
     ExpectControlTextsFit(form);
+    ExpectReadableHeadlines(form, false);
+    ExpectTableHeadersWhole(form);
+    // The Japanese subscripts stand where they were drawn, and the table's
+    // header row keeps its height.
+    const std::array<QPoint, 4> drawn{QPoint(112, 88), QPoint(112, 120), QPoint(144, 152), QPoint(144, 184)};
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(HeadlineRows(form)[i].subscript->pos(), drawn[i]) << i;
+    EXPECT_EQ(form.table()->rowHeight(0), 24);
+    EXPECT_EQ(form.table()->itemDelegateForRow(0), nullptr);
 }
 
 TEST(Layout, NoTextOfTheVersionDialogRunsIntoAnother) {
@@ -119,6 +187,8 @@ TEST(Layout, NoTextOfTheMainWindowRunsIntoAnotherInEnglish) {
     ASSERT_EQ(form.controls().Label4->text(), QStringLiteral("Acceptor density N"));
     ExpectNoTextOverlaps(form);
     ExpectControlTextsFit(form);
+    ExpectReadableHeadlines(form, true);
+    ExpectTableHeadersWhole(form);
     // After a run, with the status line's English.
     form.run();
     ExpectNoTextOverlaps(form);

@@ -144,9 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFieldCase{"FirstOfSeveral", "39", "x", "y", "z", "'x' は浮動小数点数ではありません"},
                       BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm",
                                    "'1e10 cm' は浮動小数点数ではありません"},
-                      BadFieldCase{"Japanese", "３９", "1e16", "45", "1e10", "'３９' は浮動小数点数ではありません"},
+                      BadFieldCase{"Japanese", "三九", "1e16", "45", "1e10", "'三九' は浮動小数点数ではありません"},
                       BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10", "'1e400' は浮動小数点数ではありません"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Typed with a Japanese input method's full-width mode on, the numbers run
+// as their ASCII forms would, and the fields keep what was typed.
+TEST_F(TForm1Test, FullWidthNumbersRunAsTheirAsciiForms) {
+    const QStringList typed{QStringLiteral("３９"), QStringLiteral("１e16"), QStringLiteral("４５．０"),
+                            QStringLiteral("１Ｅ＋１０")};
+    ui.Edit1->setText(typed[0]);
+    ui.Edit2->setText(typed[1]);
+    ui.Edit3->setText(typed[2]);
+    ui.Edit4->setText(typed[3]);
+    EXPECT_EQ(BoxShownBy([&] { ui.Button1->click(); }), QString());
+    EXPECT_EQ((QStringList{ui.Edit1->text(), ui.Edit2->text(), ui.Edit3->text(), ui.Edit4->text()}), typed);
+
+    MainWindow ascii;
+    ascii.controls().Button1->click();
+    EXPECT_EQ(AllCells(), TableTexts(ascii));
+    EXPECT_EQ(form.chart(TSeries::Electrons).RunLabel(0), ascii.chart(TSeries::Electrons).RunLabel(0));
+}
 
 TEST_F(TForm1Test, EveryWayOfClosingClosesTheWindow) {
     form.show();
