@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QLineSeries>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include <ostream>
 #include <vector>
 
+#include "ScreenPixels.h"
 #include "WindowProbe.h"
 #include "plot/PlottedPoint.h"
 #include "ui/ChartView.h"
@@ -32,21 +31,6 @@
 #include "ui_MainWindow.h"
 
 namespace {
-
-// The widget's pixels as the screen has them: the window's own, grabbed
-// from the screen, at the widget's place in the window.
-QImage OnScreen(QWidget& widget) {
-    QWidget* window = widget.window();
-    // Until the layouts a change set off have settled and been painted.
-    for (int turn = 0; turn < 5; ++turn)
-        QApplication::processEvents();
-    const QPoint at = widget.mapTo(window, QPoint(0, 0));
-    const QPixmap grabbed =
-        window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height());
-    QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
 
 // Ink of a red run, however pale: more red than green and blue.
 bool Reddish(QRgb p) { return qRed(p) - std::max(qGreen(p), qBlue(p)) > 10; }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QHelpEvent>
+#include <QLineSeries>
 #include <QMouseEvent>
 
 #include <vector>
