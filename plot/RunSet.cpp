@@ -28,8 +28,10 @@ void TRunSet::StartRun(std::string label, std::any source) {
         // The finished run takes its order and keeps no room to grow.
         for (std::size_t line = 0; line < LineCount(); ++line) {
             (void)Settled(runs_.size() - 1, line);
-            runs_.back().lines[line].given.shrink_to_fit();
-            runs_.back().lines[line].plotted.shrink_to_fit();
+            TLine& finished = runs_.back().lines[line];
+            for (std::vector<TChartPoint>* points :
+                 {&finished.given, &finished.plotted, &finished.givenWaiting, &finished.plottedWaiting})
+                points->shrink_to_fit();
         }
     }
     runs_.push_back({std::move(label), true, std::move(source), ++lastStamp_, std::vector<TLine>(LineCount())});
