@@ -26,6 +26,7 @@
 
 #include <memory>
 
+#include "plot/RunSet.h"
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
 #include "ui/MainWindow.h"
@@ -77,8 +78,8 @@ void BM_PressWithPointsPerSeries(benchmark::State& state) {
     const auto form = WindowAfterRuns(static_cast<int>(state.range(0) / 100));
     for (auto _ : state)
         PressAndPaint(*form);
-    state.counters["points"] = static_cast<double>(form->chart(TSeries::Electrons).Model().Count());
-    state.counters["runs"] = static_cast<double>(form->chart(TSeries::Electrons).RunCount());
+    state.counters["points"] = static_cast<double>(form->runs().PointCount(IndexOf(TSeries::Electrons)));
+    state.counters["runs"] = static_cast<double>(form->runs().Count());
 }
 BENCHMARK(BM_PressWithPointsPerSeries)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -114,7 +115,7 @@ void BM_MemoryPerKeptRun(benchmark::State& state) {
         const std::size_t after = mallinfo2().uordblks;
         state.counters["bytes_per_run"] =
             (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(kRuns);
-        state.counters["runs"] = static_cast<double>(form->chart(TSeries::Electrons).RunCount());
+        state.counters["runs"] = static_cast<double>(form->runs().Count());
     }
 }
 BENCHMARK(BM_MemoryPerKeptRun)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -157,7 +158,7 @@ void BM_HoverOnTenThousandPoints(benchmark::State& state) {
         loaded.Send(QEvent::MouseMove, at[i++ % 2], Qt::NoButton, Qt::NoButton);
         QApplication::processEvents();
     }
-    state.counters["points"] = static_cast<double>(loaded.chart->Model().Count());
+    state.counters["points"] = static_cast<double>(loaded.chart->Runs().PointCount(loaded.chart->Line()));
 }
 BENCHMARK(BM_HoverOnTenThousandPoints)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

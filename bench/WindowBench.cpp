@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "plot/RunSet.h"
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -54,7 +55,7 @@ void BM_PressAfterHundredRuns(benchmark::State& state) {
     // from 10 000 to 12 000 points per series.
     for (auto _ : state)
         PressAndRedraw(form);
-    state.counters["points"] = static_cast<double>(form.chart(TSeries::Electrons).Model().Count());
+    state.counters["points"] = static_cast<double>(form.runs().PointCount(IndexOf(TSeries::Electrons)));
 }
 BENCHMARK(BM_PressAfterHundredRuns)->Unit(benchmark::kMillisecond)->Iterations(20);
 

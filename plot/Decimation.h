@@ -13,8 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "plot/ChartPoint.h"
 #include "plot/PlotFrame.h"
-#include "plot/SeriesModel.h"
 
 // points: finite, in ascending x. Returns the indices, ascending, of the
 // first, last, lowest and highest point of each pixel column of frame's

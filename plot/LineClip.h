@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "plot/SeriesModel.h"
+#include "plot/ChartPoint.h"
 
 // An axis-parallel box, in plotted units; min < max on both axes.
 struct TClipBox {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 
+#include "plot/ChartPoint.h"
 #include "plot/PlotFrame.h"
-#include "plot/SeriesModel.h"
 
 // points: finite, in ascending x, in the units of frame. When the pixel
 // (px, py) lies within radius pixels of the line joining the points (or of

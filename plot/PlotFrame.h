@@ -18,6 +18,8 @@ struct TPlotFrame {
     double width = 0.0;
     double height = 0.0;
 
+    friend bool operator==(const TPlotFrame&, const TPlotFrame&) = default;
+
     bool Valid() const { return xMin < xMax && yMin < yMax && width > 0.0 && height > 0.0; }
 
     // Each difference is taken of halves, so that ranges reaching the double

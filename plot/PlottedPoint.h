@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-#include "plot/SeriesModel.h"
+#include "plot/ChartPoint.h"
 
 enum class TAxisScale { Linear, Logarithmic };
 

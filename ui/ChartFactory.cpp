@@ -61,3 +61,7 @@ QCategoryAxis* CreateLabelledAxis(const QString& title) {
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     return axis;
 }
+
+QPen PenOf(const TRunStyle& style) {
+    return QPen(QColor(style.colour.red, style.colour.green, style.colour.blue), style.width);
+}

@@ -8,7 +8,10 @@
 // text in the Mincho face at 12 px, black.
 
 #include <QFont>
+#include <QPen>
 #include <QString>
+
+#include "plot/RunStyle.h"
 
 class QChart;
 class QLineSeries;
@@ -21,3 +24,5 @@ QCategoryAxis* CreateLabelledAxis(const QString& title);
 // The charts' text face at pixelSize: titles and axes take 12 px, the
 // legend and the landmarks' names less.
 QFont ChartFont(int pixelSize = 12);
+// The pen a run's line is drawn with.
+QPen PenOf(const TRunStyle& style);

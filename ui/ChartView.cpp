@@ -16,6 +16,7 @@
 #include <limits>
 #include <optional>
 
+#include "plot/RunSet.h"
 #include "ui/ChartExport.h"
 #include "ui/LineChart.h"
 #include "ui/MessageDialogs.h"
@@ -39,7 +40,7 @@ void TChartView::mousePressEvent(QMouseEvent* event) {
         if (const std::optional<TLegendEntry> entry =
                 chart_->LegendEntryAt(ChartPosition(event->position().toPoint()))) {
             QToolTip::hideText();
-            emit LegendEntryClicked(entry->run ? static_cast<int>(*entry->run) : -1);
+            emit LegendEntryClicked(*entry);
             event->accept();
             return;
         }
@@ -149,7 +150,7 @@ QMenu* TChartView::CreateContextMenu() {
     for (QAction* action : {save, copy, clear, kelvin})
         action->setEnabled(chart_ != nullptr);
     reset->setEnabled(chart_ && chart_->IsZoomed());
-    removeLast->setEnabled(chart_ && chart_->RunCount() > 0);
+    removeLast->setEnabled(chart_ && !chart_->Runs().Empty());
     return menu;
 }
 

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QPointer>
 
+#include "plot/LegendEntry.h"
 #include "ui/ChartImageSave.h"
 
 class QMenu;
@@ -52,9 +53,9 @@ signals:
     void ClearRequested();
     // 「最後の実行を消す」: the newest run is to leave every chart.
     void RemoveLastRunRequested();
-    // A click on a legend entry: run (0 the oldest), or -1 for the entry
-    // that sums up the older runs. Every chart is to hide or show it.
-    void LegendEntryClicked(int run);
+    // A click on a legend entry: a run's, or the one that sums up the older
+    // runs. Every chart is to hide or show what it names.
+    void LegendEntryClicked(const TLegendEntry& entry);
     // 「温度目盛を表示」 and 「準位を表示」 turned on or off.
     void TemperatureAxisToggled(bool on);
     void LandmarksToggled(bool on);

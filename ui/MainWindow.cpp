@@ -64,9 +64,20 @@ double ParseField(const QLineEdit* edit, char decimalSeparator) {
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// Each run's line on each chart, in the order of TSeries: n and p on
+// logarithmic axes, Ef on a linear one.
+std::vector<TAxisScale> ChartScales() {
+    std::vector<TAxisScale> scales(kSeriesCount);
+    scales[IndexOf(TSeries::Electrons)] = TAxisScale::Logarithmic;
+    scales[IndexOf(TSeries::Holes)] = TAxisScale::Logarithmic;
+    scales[IndexOf(TSeries::FermiLevel)] = TAxisScale::Linear;
+    return scales;
+}
+
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), runs_(ChartScales()) {
     ui->setupUi(this);
     UseInstalledFaces(this);
     FitHeadlines({{ui->Label1, ui->Label5, ui->Edit1},
@@ -83,13 +94,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_uniq
     // The electron chart's title has a second, empty line: that is how it
     // was designed, and it sets its plot a line lower than the other two.
     charts_[IndexOf(TSeries::Electrons)] =
-        std::make_unique<TLineChart>(ui->Chart1, tr("電子濃度の温度依存性\n"), QStringLiteral("n [cm<sup>−3</sup>]"),
-                                     TAxisScale::Logarithmic, separator);
+        std::make_unique<TLineChart>(ui->Chart1, runs_, IndexOf(TSeries::Electrons), tr("電子濃度の温度依存性\n"),
+                                     QStringLiteral("n [cm<sup>−3</sup>]"), separator);
     charts_[IndexOf(TSeries::Holes)] =
-        std::make_unique<TLineChart>(ui->Chart2, tr("正孔濃度の温度依存性"), QStringLiteral("p [cm<sup>−3</sup>]"),
-                                     TAxisScale::Logarithmic, separator);
-    charts_[IndexOf(TSeries::FermiLevel)] = std::make_unique<TLineChart>(
-        ui->Chart3, tr("フェルミ準位の温度依存性"), QStringLiteral("Ef [eV]"), TAxisScale::Linear, separator);
+        std::make_unique<TLineChart>(ui->Chart2, runs_, IndexOf(TSeries::Holes), tr("正孔濃度の温度依存性"),
+                                     QStringLiteral("p [cm<sup>−3</sup>]"), separator);
+    charts_[IndexOf(TSeries::FermiLevel)] =
+        std::make_unique<TLineChart>(ui->Chart3, runs_, IndexOf(TSeries::FermiLevel), tr("フェルミ準位の温度依存性"),
+                                     QStringLiteral("Ef [eV]"), separator);
     charts_[IndexOf(TSeries::Electrons)]->SetQuantity({"n", "cm^-3"});
     charts_[IndexOf(TSeries::Holes)]->SetQuantity({"p", "cm^-3"});
     charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({"Ef", "eV"});
@@ -143,7 +155,8 @@ void MainWindow::connectChartCommands() {
         view->SetLineChart(charts_[IndexOf(series)].get());
         connect(view, &TChartView::ClearRequested, this, [this] { clearCharts(); });
         connect(view, &TChartView::RemoveLastRunRequested, this, [this] { removeLastRun(); });
-        connect(view, &TChartView::LegendEntryClicked, this, [this](int run) { toggleRun(run); });
+        connect(view, &TChartView::LegendEntryClicked, this,
+                [this](const TLegendEntry& entry) { toggleLegendEntry(entry); });
         connect(view, &TChartView::TemperatureAxisToggled, this, [this](bool on) { showTemperatureAxes(on); });
         connect(view, &TChartView::LandmarksToggled, this, [this](bool on) { showLevels(on); });
         connect(view, &TChartView::ImageSaved, this, [this](const QString& path) {
@@ -169,57 +182,44 @@ void MainWindow::connectHandlers() {
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { quit(); }));
 }
 
-std::array<TLineChart*, kSeriesCount> MainWindow::chartPointers() {
-    std::array<TLineChart*, kSeriesCount> pointers{};
-    for (TSeries series : kAllSeries)
-        pointers[IndexOf(series)] = charts_[IndexOf(series)].get();
-    return pointers;
-}
-
 void MainWindow::setPictureNotes(const QString& note) {
     for (auto& chart : charts_)
         chart->SetPictureNote(note);
 }
 
-void MainWindow::startRun(const QString& label, const TRunRecord& record) {
+void MainWindow::startRun(const QString& label, TRunSource source) {
+    runs_.StartRun(label.toStdString(), std::move(source));
+}
+
+void MainWindow::showRuns() {
     for (auto& chart : charts_)
-        chart->StartRun(label);
-    runs_.push_back(record);
+        chart->Refresh();
 }
 
 void MainWindow::removeLastRun() {
-    if (runs_.empty())
+    if (runs_.Empty())
         return;
-    const QString label = charts_[0]->RunLabel(charts_[0]->RunCount() - 1);
-    runs_.pop_back();
-    for (auto& chart : charts_)
-        chart->RemoveLastRun();
+    const QString label = QString::fromStdString(runs_.Label(runs_.Count() - 1));
+    runs_.RemoveLastRun();
     updateLevels();
+    showRuns();
     showStatus(label.isEmpty() ? tr("最後の実行をグラフから消しました")
                                : tr("最後の実行をグラフから消しました: %1").arg(label));
 }
 
 void MainWindow::clearCharts() {
-    runs_.clear();
-    for (auto& chart : charts_)
-        chart->Clear();
+    runs_.Clear();
     updateLevels();
+    // Emptied, each chart shows its whole (empty) view again.
+    for (auto& chart : charts_)
+        chart->ResetZoom();
     showStatus(tr("グラフを消去しました（データの表はそのままです）"));
 }
 
-void MainWindow::toggleRun(int run) {
-    const std::size_t count = runs_.size();
-    if (run >= 0 && static_cast<std::size_t>(run) < count) {
-        const bool visible = !charts_[0]->RunVisible(static_cast<std::size_t>(run));
-        for (auto& chart : charts_)
-            chart->SetRunVisible(static_cast<std::size_t>(run), visible);
-        return;
-    }
-    // The older runs the legend sums up, together: hidden while any of them
-    // is shown, shown again once all are hidden.
-    const bool show = !charts_[0]->AnyOlderRunShown();
-    for (auto& chart : charts_)
-        chart->SetOlderRunsVisible(show);
+void MainWindow::toggleLegendEntry(const TLegendEntry& entry) {
+    const TVisibilityChange change = ClickedVisibility(entry, runs_);
+    if (runs_.SetVisible(change.from, change.to, change.visible))
+        showRuns();
 }
 
 void MainWindow::showTemperatureAxes(bool on) {
@@ -237,10 +237,11 @@ void MainWindow::updateLevels() {
     std::vector<TLandmark> landmarks;
     // Worked out only while shown: under Fermi–Dirac statistics Ei is
     // solved for at every temperature.
-    const auto latest = !fermi.LandmarksShown() ? runs_.rend()
-                                                : std::find_if(runs_.rbegin(), runs_.rend(),
-                                                               [](const TRunRecord& r) { return r.computed; });
-    if (latest != runs_.rend()) {
+    const TRunSource* latest = nullptr;
+    for (std::size_t run = runs_.Count(); fermi.LandmarksShown() && !latest && run-- > 0;)
+        if (const TRunSource* source = runs_.SourceAs<TRunSource>(run); source && source->computed)
+            latest = source;
+    if (latest) {
         std::vector<double> temperatures;
         const TTemperatureGrid grid; // the window always sweeps the default grid
         for (std::size_t k = 0; k < grid.Count(); ++k)
@@ -254,11 +255,6 @@ void MainWindow::updateLevels() {
         }
     }
     fermi.SetLandmarks(std::move(landmarks));
-}
-
-void MainWindow::refreshCharts() {
-    for (auto& chart : charts_)
-        chart->Refresh();
 }
 
 QString MainWindow::cellText(TColumn column, int row) const {
@@ -277,11 +273,12 @@ void MainWindow::run() {
 
     // The stated model takes the stated sweep (RunSweep sees to it).
     const TSweepResult sweep = RunSweep(MakeDopingInput(E_D1, N_D1, E_A1, N_A1), model_);
-    startRun(QString::fromStdString(RunLabel(E_D1, N_D1, E_A1, N_A1, model_, separator)), {true, E_D1, E_A1, model_});
-    TWidgetOutput output(*table(), chartPointers());
+    startRun(QString::fromStdString(RunLabel(E_D1, N_D1, E_A1, N_A1, model_, separator)),
+             {true, E_D1, N_D1, E_A1, N_A1, model_, {}});
+    TWidgetOutput output(*table(), runs_);
     ShowSweep(sweep, output, separator);
     updateLevels();
-    refreshCharts();
+    showRuns();
     setPictureNotes(QString::fromStdString(DescribeModel(model_, separator)));
     showStatus(DescribeSweep(sweep.summary, model_, separator));
     lastRunFields_ = fieldTexts();
@@ -294,7 +291,8 @@ QStringList MainWindow::fieldTexts() const {
 
 void MainWindow::noteEditedInputs() {
     // Only while the charts' newest line is the last 「実 行」's.
-    if (runs_.empty() || !runs_.back().computed || lastRunFields_.isEmpty())
+    const TRunSource* newest = runs_.Empty() ? nullptr : runs_.SourceAs<TRunSource>(runs_.Count() - 1);
+    if (!newest || !newest->computed || lastRunFields_.isEmpty())
         return;
     if (fieldTexts() != lastRunFields_)
         showStatus(tr("入力が変わりました。「実 行」で計算し直します"));
@@ -347,11 +345,14 @@ bool MainWindow::loadFile(const QString& path) {
     case TLoadOutcome::ReadFailed: ShowMessage(this, ReadFailedMessage()); return false;
     }
 
-    startRun(QFileInfo(path).fileName(), {});
-    TWidgetOutput output(*table(), chartPointers());
+    const QString fileName = QFileInfo(path).fileName();
+    TRunSource source;
+    source.fileName = fileName;
+    startRun(fileName, std::move(source));
+    TWidgetOutput output(*table(), runs_);
     ShowLoadedResults(attempt.results, output, SystemDecimalSeparator());
     updateLevels();
-    refreshCharts();
+    showRuns();
     setPictureNotes(QString()); // a result file does not say which model it came from
     showStatus(DescribeLoad(attempt.results));
     return true;

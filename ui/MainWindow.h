@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "carriers/Model.h"
+#include "plot/LegendEntry.h"
+#include "plot/RunSet.h"
 #include "report/ResultRows.h"
 #include "ui/FileDialogs.h"
 #include "ui/LineChart.h"
@@ -48,6 +50,9 @@ public:
     const TModel& model() const { return model_; }
 
     QString cellText(TColumn column, int row) const;
+    // The runs on the charts, each with its line on every chart, and the
+    // chart that shows a quantity's lines.
+    const TRunSet& runs() const { return runs_; }
     const TLineChart& chart(TSeries series) const { return *charts_[IndexOf(series)]; }
     // The result table ("StringGrid1") and the status line under the
     // buttons ("Label15").
@@ -71,24 +76,28 @@ public slots:
     void showAbout();
     void quit();
 
-    // The chart menus' commands, on all three charts at once: take the
-    // newest run off, empty them, hide or show a run (-1: every run the
-    // legend sums up), show the kelvin axis, show the Fermi-level chart's
-    // levels.
+    // The chart menus' and legends' commands, on the runs and so on all
+    // three charts at once: take the newest run off, empty them, hide or
+    // show what a legend entry names (plot/LegendEntry.h), show the kelvin
+    // axis, show the Fermi-level chart's levels.
     void removeLastRun();
     void clearCharts();
-    void toggleRun(int run);
+    void toggleLegendEntry(const TLegendEntry& entry);
     void showTemperatureAxes(bool on);
     void showLevels(bool on);
 
 private:
-    // What the window knows of a run beyond its points: the inputs of a
-    // computed one, for its levels (a loaded file says nothing of them).
-    struct TRunRecord {
+    // Where a run came from, as the window keeps it in the list of runs:
+    // the inputs and model of a computed one (for its levels), or the name
+    // of the file it was loaded from (which says nothing of them).
+    struct TRunSource {
         bool computed = false;
         double E_D1 = 0.0;
+        double N_D1 = 0.0;
         double E_A1 = 0.0;
+        double N_A1 = 0.0;
         TModel model;
+        QString fileName;
     };
 
     void setStartupContents();
@@ -96,10 +105,11 @@ private:
     void scrollContentWhenSmall();
     void connectHandlers();
     void connectChartCommands();
-    void startRun(const QString& label, const TRunRecord& record);
+    void startRun(const QString& label, TRunSource source);
     // The Fermi-level chart's levels, of the newest computed run.
     void updateLevels();
-    void refreshCharts();
+    // Every chart shows the runs as they are now.
+    void showRuns();
     // The model line pictures of the charts carry (DescribeModel).
     void setPictureNotes(const QString& note);
     // The line below the buttons that says what the last run or load did,
@@ -109,14 +119,15 @@ private:
     // After a field was edited: whether the charts still show its inputs.
     void noteEditedInputs();
     QStringList fieldTexts() const;
-    std::array<TLineChart*, kSeriesCount> chartPointers();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    // The one list of runs; the charts, their legends and the status line
+    // show it, and a change to it is a change to all of them.
+    TRunSet runs_;
     std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
     QDialog* aboutBox_ = nullptr;
     ModelDialog* modelDialog_ = nullptr;
     TModel model_;
-    std::vector<TRunRecord> runs_;
     // The fields and the status line as the last 「実 行」 left them.
     QStringList lastRunFields_;
     QString lastRunStatus_;

@@ -5,11 +5,11 @@
 
 #include <QTableWidget>
 
-#include "ui/LineChart.h"
+#include "plot/RunSet.h"
 
-TWidgetOutput::TWidgetOutput(QTableWidget& grid, const TCharts& charts) : grid_(grid), charts_(charts) {}
+TWidgetOutput::TWidgetOutput(QTableWidget& grid, TRunSet& runs) : grid_(grid), runs_(runs) {}
 
-void TWidgetOutput::AppendPoint(TSeries series, double x, double y) { charts_[IndexOf(series)]->Append(x, y); }
+void TWidgetOutput::AppendPoint(TSeries series, double x, double y) { runs_.Append(IndexOf(series), x, y); }
 
 void TWidgetOutput::WriteCell(TColumn column, int row, const std::string& text) {
     const QString value = QString::fromStdString(text);

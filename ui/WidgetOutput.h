@@ -3,25 +3,22 @@
 
 #pragma once
 
-#include <array>
-
 #include "report/ResultRows.h"
 
 class QTableWidget;
-class TLineChart;
+class TRunSet;
 
 // The main window's side of a result row: cells into the result table,
-// points into the chart models. The charts' views are refreshed by the
-// caller once the whole run or file is in.
+// points into the newest run of the window's runs, one line per chart.
+// The charts show them once the caller has the whole run or file in.
 class TWidgetOutput final : public TResultRowSink {
 public:
-    using TCharts = std::array<TLineChart*, kSeriesCount>;
-    TWidgetOutput(QTableWidget& grid, const TCharts& charts);
+    TWidgetOutput(QTableWidget& grid, TRunSet& runs);
 
     void AppendPoint(TSeries series, double x, double y) override;
     void WriteCell(TColumn column, int row, const std::string& text) override;
 
 private:
     QTableWidget& grid_;
-    TCharts charts_;
+    TRunSet& runs_;
 };

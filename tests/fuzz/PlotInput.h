@@ -14,8 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "plot/ChartPoint.h"
 #include "plot/PlotFrame.h"
-#include "plot/SeriesModel.h"
 
 class TPlotInput {
 public:

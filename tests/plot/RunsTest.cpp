@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kelvara developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs as plain data: each run its own line, how it looks, which the legend
-// names and where the legend's entries go; the temperature axis's marks.
+// Runs as plain data: how each looks, which the legend names and where the
+// legend's entries go; the temperature axis's marks. (The runs themselves:
+// RunSetTest.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -15,100 +16,6 @@
 #include "plot/AxisTicks.h"
 #include "plot/LabelPlacement.h"
 #include "plot/RunStyle.h"
-#include "plot/SeriesModel.h"
-
-namespace {
-
-std::vector<TChartPoint> RunOf(const TSeriesModel& model, std::size_t run) {
-    const auto points = model.Run(run);
-    return {points.begin(), points.end()};
-}
-
-// A sweep appends 10 K first, so x descends; a run keeps ascending x.
-void AppendSweep(TSeriesModel& model, double value) {
-    for (double T = 10; T <= 1000; T += 10)
-        model.Append(1000.0 / T, value);
-}
-
-TEST(SeriesModelRuns, EachRunIsItsOwnLineInTemperatureOrderAndTogetherTheyAreTheSeries) {
-    TSeriesModel model;
-    model.StartRun();
-    model.Append(100, 1);
-    model.Append(50, 2);
-    model.Append(1, 3);
-    model.StartRun();
-    model.Append(50, 4);
-    model.Append(100, 5);
-    model.Append(2, 6);
-
-    ASSERT_EQ(model.RunCount(), 2u);
-    EXPECT_EQ(RunOf(model, 0), (std::vector<TChartPoint>{{1, 3}, {50, 2}, {100, 1}}));
-    EXPECT_EQ(RunOf(model, 1), (std::vector<TChartPoint>{{2, 6}, {50, 4}, {100, 5}}));
-    // The whole series: ascending x, of equal x the earlier run's first.
-    EXPECT_EQ(model.Points(), (std::vector<TChartPoint>{{1, 3}, {2, 6}, {50, 2}, {50, 4}, {100, 1}, {100, 5}}));
-    EXPECT_EQ(model.Count(), 6u);
-}
-
-TEST(SeriesModelRuns, TwoSweepsAreTwoLinesThatNeverJoin) {
-    TSeriesModel model;
-    for (double value : {1.0, 2.0}) {
-        model.StartRun();
-        AppendSweep(model, value);
-    }
-    ASSERT_EQ(model.RunCount(), 2u);
-    for (std::size_t run = 0; run < 2; ++run) {
-        const std::vector<TChartPoint> line = RunOf(model, run);
-        ASSERT_EQ(line.size(), 100u);
-        EXPECT_EQ(line.front().x, 1.0);
-        EXPECT_EQ(line.back().x, 100.0);
-        for (std::size_t i = 0; i < line.size(); ++i)
-            EXPECT_EQ(line[i].y, static_cast<double>(run + 1)) << i;
-    }
-}
-
-TEST(SeriesModelRuns, PointsWithoutAStartedRunAndEmptyRunsAreRunsToo) {
-    TSeriesModel model;
-    model.Append(2, 1); // the first point starts a run
-    model.Append(1, 2);
-    EXPECT_EQ(model.RunCount(), 1u);
-    model.StartRun(); // a file of nothing drawable is still a line
-    EXPECT_EQ(model.RunCount(), 2u);
-    EXPECT_TRUE(model.Run(1).empty());
-    EXPECT_EQ(model.Points(), (std::vector<TChartPoint>{{1, 2}, {2, 1}}));
-}
-
-TEST(SeriesModelRuns, RemovingTheLastRunTakesBackExactlyItsPoints) {
-    TSeriesModel model;
-    model.StartRun();
-    AppendSweep(model, 1.0);
-    const std::vector<TChartPoint> before = model.Points();
-    model.StartRun();
-    AppendSweep(model, 2.0); // not yet read: still waiting to be sorted
-    model.RemoveLastRun();
-    EXPECT_EQ(model.RunCount(), 1u);
-    EXPECT_EQ(model.Count(), 100u);
-    EXPECT_EQ(model.Points(), before);
-    model.RemoveLastRun();
-    model.RemoveLastRun(); // nothing left: nothing happens
-    EXPECT_EQ(model.RunCount(), 0u);
-    EXPECT_EQ(model.Count(), 0u);
-    EXPECT_TRUE(model.Points().empty());
-}
-
-TEST(SeriesModelRuns, NanXGoesToTheEndOfItsRun) {
-    TSeriesModel model;
-    model.StartRun();
-    model.Append(NAN, 1);
-    model.Append(3, 2);
-    model.Append(1, 3);
-    const std::vector<TChartPoint> line = RunOf(model, 0);
-    ASSERT_EQ(line.size(), 3u);
-    EXPECT_EQ(line[0], (TChartPoint{1, 3}));
-    EXPECT_EQ(line[1], (TChartPoint{3, 2}));
-    EXPECT_TRUE(std::isnan(line[2].x));
-}
-
-} // namespace
 
 namespace {
 

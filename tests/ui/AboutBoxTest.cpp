@@ -162,7 +162,7 @@ protected:
                           QString::number(ui.PageControl1->currentIndex()),
                           form.windowTitle()};
         for (TSeries s : kAllSeries)
-            state << QString::number(form.chart(s).Model().Count());
+            state << QString::number(ChartPointCount(form.chart(s)));
         return state + TableTexts(form);
     }
 

@@ -32,8 +32,8 @@ TEST(ChartLine, ASegmentToTheDoubleLimitReachesQtCutToTheViewOnItsOwnLine) {
     QApplication::processEvents();
     // A Fermi level from the least double to the largest: the line through
     // (5, 0) with a slope of 2 · DBL_MAX / 10.
-    chart.Append(0.0, -DBL_MAX);
-    chart.Append(10.0, DBL_MAX);
+    shown.Append(0.0, -DBL_MAX);
+    shown.Append(10.0, DBL_MAX);
     chart.Refresh();
     QApplication::processEvents();
     const auto line = [](double x) { return (x - 5.0) * (DBL_MAX / 5.0); };
@@ -82,7 +82,7 @@ TEST(ChartZoomLabels, ANarrowRangeGetsTheDigitsThatTellItsTicksApartWhole) {
     TLineChart& chart = shown.chart;
     QApplication::processEvents();
     for (int i = 0; i < 100; ++i)
-        chart.Append(3.5301669876 + i * 1e-12, i % 7);
+        shown.Append(3.5301669876 + i * 1e-12, i % 7);
     chart.Refresh();
     QApplication::processEvents();
     const QRectF area = chart.Chart()->plotArea();
@@ -126,7 +126,7 @@ TEST(ChartPictureScale, TwiceTheSizeShowsTheWholeChart) {
     TLineChart& chart = shown.chart;
     QApplication::processEvents();
     for (int i = 0; i < 100; ++i)
-        chart.Append(i, i % 10);
+        shown.Append(i, i % 10);
     chart.Refresh();
     QApplication::processEvents();
 

@@ -38,16 +38,16 @@ QString LabelOf(int run) { return QStringLiteral("run %1").arg(run); }
 // r + 1 to r + 1.5, so that at x = 50 each is at r + 1.25, clear of the
 // plot's edges and of the others.
 // Run run's 100 points on a slow slope from base: not drawn yet.
-void AppendRun(TLineChart& chart, int run, double base) {
-    chart.StartRun(LabelOf(run));
+void AppendRun(ShownChart& shown, int run, double base) {
+    shown.StartRun(LabelOf(run));
     for (int T = 10; T <= 1000; T += 10)
-        chart.Append(1000.0 / T, base + 1000.0 / T / 200);
+        shown.Append(1000.0 / T, base + 1000.0 / T / 200);
 }
 
-void AppendRuns(TLineChart& chart, int runs, int first = 0) {
+void AppendRuns(ShownChart& shown, int runs, int first = 0) {
     for (int run = first; run < first + runs; ++run)
-        AppendRun(chart, run, 1.0 + run);
-    chart.Refresh();
+        AppendRun(shown, run, 1.0 + run);
+    shown.chart.Refresh();
     QApplication::processEvents();
 }
 
@@ -99,7 +99,7 @@ int Distance(const QColor& a, const QColor& b) {
 
 TEST(ChartRuns, OneRunIsTheRedLineWithoutALegendAndTheSecondBringsOne) {
     ShownChart shown(TAxisScale::Linear, {});
-    AppendRuns(shown.chart, 1);
+    AppendRuns(shown, 1);
     const QRectF plotAlone = shown.chart.Chart()->plotArea();
     EXPECT_FALSE(shown.chart.LegendShown());
     EXPECT_TRUE(shown.chart.LegendTexts().isEmpty());
@@ -108,7 +108,7 @@ TEST(ChartRuns, OneRunIsTheRedLineWithoutALegendAndTheSecondBringsOne) {
     for (std::size_t slot = 1; slot < kNamedRuns; ++slot)
         EXPECT_EQ(shown.chart.LineSeries()[slot]->count(), 0) << slot;
 
-    AppendRuns(shown.chart, 1, 1);
+    AppendRuns(shown, 1, 1);
     EXPECT_TRUE(shown.chart.LegendShown());
     EXPECT_EQ(shown.chart.LegendTexts(), (QStringList{LabelOf(0), LabelOf(1)}));
     EXPECT_EQ(shown.chart.LineSeries()[0]->pen().color(), QColor(255, 0, 0));
@@ -125,7 +125,8 @@ TEST(ChartRuns, OneRunIsTheRedLineWithoutALegendAndTheSecondBringsOne) {
     EXPECT_LT(plot.height(), plotAlone.height());
 
     // Back to one line: the single-run look again.
-    shown.chart.RemoveLastRun();
+    shown.runs.RemoveLastRun();
+    shown.chart.Refresh();
     QApplication::processEvents();
     EXPECT_FALSE(shown.chart.LegendShown());
     EXPECT_EQ(shown.chart.Chart()->plotArea(), plotAlone);
@@ -133,9 +134,9 @@ TEST(ChartRuns, OneRunIsTheRedLineWithoutALegendAndTheSecondBringsOne) {
 
 TEST(ChartRuns, EachRunHasItsColourAndTheNewestIsDrawnOnTop) {
     ShownChart shown(TAxisScale::Linear, {});
-    AppendRuns(shown.chart, 3);
+    AppendRuns(shown, 3);
     // A fourth run over the third's line.
-    AppendRun(shown.chart, 3, 3.0);
+    AppendRun(shown, 3, 3.0);
     shown.chart.Refresh();
     QApplication::processEvents();
 
@@ -151,12 +152,12 @@ TEST(ChartRuns, EachRunHasItsColourAndTheNewestIsDrawnOnTop) {
 
 TEST(ChartRuns, TheNewestStaysOnTopAsRunsGoOnPastEight) {
     ShownChart shown(TAxisScale::Linear, {});
-    AppendRuns(shown.chart, 8);
+    AppendRuns(shown, 8);
     // Runs 8, 9 and 10 over run 7's line, each in the colour of its own.
     const QColor colours[] = {QColor(240, 228, 66), QColor(0, 114, 178), QColor(230, 159, 0)};
     for (int run = 8; run <= 10; ++run) {
         SCOPED_TRACE(run);
-        AppendRun(shown.chart, run, 8.0);
+        AppendRun(shown, run, 8.0);
         shown.chart.Refresh();
         QApplication::processEvents();
         const QImage image = RenderChartImage(shown.chart, 1.0);
@@ -169,12 +170,12 @@ TEST(ChartRuns, TheNewestStaysOnTopAsRunsGoOnPastEight) {
         EXPECT_LT(Distance(inkiest, colours[run - 8]), Distance(inkiest, QColor(213, 94, 0)))
             << inkiest.red() << ", " << inkiest.green() << ", " << inkiest.blue();
     }
-    ExpectViewDrawsModel(shown.chart);
+    ExpectViewDrawsRuns(shown.chart);
 }
 
 TEST(ChartRuns, PastEightRunsTheOlderArePaintedPaleAndSummedUpInTheLegend) {
     ShownChart shown(TAxisScale::Linear, {});
-    AppendRuns(shown.chart, 12);
+    AppendRuns(shown, 12);
     QStringList named;
     for (int run = 4; run < 12; ++run)
         named << LabelOf(run);
@@ -215,9 +216,9 @@ TEST(ChartRuns, PastEightRunsTheOlderArePaintedPaleAndSummedUpInTheLegend) {
 TEST(ChartRuns, AfterAThousandRunsTheLegendStillNamesEightAndTheRestAndThePlotKeepsItsRoom) {
     ShownChart shown(TAxisScale::Logarithmic, {});
     for (int run = 0; run < 1000; ++run) {
-        shown.chart.StartRun(QStringLiteral("E_D 39 meV・N_D %1e14 ／ E_A 45 meV・N_A 1e10").arg(run));
+        shown.StartRun(QStringLiteral("E_D 39 meV・N_D %1e14 ／ E_A 45 meV・N_A 1e10").arg(run));
         for (int T = 10; T <= 1000; T += 10)
-            shown.chart.Append(1000.0 / T, (run + 1) * 1e14 / T);
+            shown.Append(1000.0 / T, (run + 1) * 1e14 / T);
     }
     shown.chart.Refresh();
     QApplication::processEvents();
@@ -232,7 +233,7 @@ TEST(ChartRuns, AfterAThousandRunsTheLegendStillNamesEightAndTheRestAndThePlotKe
     EXPECT_GT(plot.height(), 200);
     // Every entry has a row of its own height, its whole name on it.
     for (int run = 992; run < 1000; ++run) {
-        const QRectF entry = shown.chart.LegendEntryRect({static_cast<std::size_t>(run)});
+        const QRectF entry = shown.chart.LegendEntryRect(TLegendEntry::ForRun(static_cast<std::size_t>(run)));
         EXPECT_GE(entry.height(), 12) << run;
         EXPECT_TRUE(legend.contains(entry)) << run;
     }
@@ -285,22 +286,22 @@ TEST_F(RunsInTheWindow, ALoadedFileIsARunNamedByTheFileAlone) {
 }
 
 TEST_F(RunsInTheWindow, ClickingALegendEntryHidesThatRunOnAllThreeChartsAndAgainShowsIt) {
-    ClickLegend(TSeries::Electrons, {0});
+    ClickLegend(TSeries::Electrons, TLegendEntry::ForRun(0));
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
         const TLineChart& chart = form.chart(s);
-        EXPECT_FALSE(chart.RunVisible(0));
-        EXPECT_TRUE(chart.RunVisible(1));
+        EXPECT_FALSE(chart.Runs().Visible(0));
+        EXPECT_TRUE(chart.Runs().Visible(1));
         EXPECT_TRUE(chart.DrawnLine(0).isEmpty());
         EXPECT_FALSE(chart.SeriesOfRun(0)->isVisible());
-        EXPECT_EQ(chart.Model().Count(), 200u); // hidden, not gone
+        EXPECT_EQ(ChartPointCount(chart), 200u); // hidden, not gone
         EXPECT_EQ(chart.LegendTexts().size(), 2);
     }
-    ClickLegend(TSeries::FermiLevel, {0}); // from another chart
+    ClickLegend(TSeries::FermiLevel, TLegendEntry::ForRun(0)); // from another chart
     for (TSeries s : kAllSeries) {
-        EXPECT_TRUE(form.chart(s).RunVisible(0)) << SeriesName(s);
+        EXPECT_TRUE(form.chart(s).Runs().Visible(0)) << SeriesName(s);
         EXPECT_TRUE(form.chart(s).SeriesOfRun(0)->isVisible()) << SeriesName(s);
-        ExpectViewDrawsModel(form.chart(s));
+        ExpectViewDrawsRuns(form.chart(s));
     }
 }
 
@@ -308,15 +309,15 @@ TEST_F(RunsInTheWindow, TheSummingEntryHidesAndShowsTheOlderRunsTogether) {
     for (int run = 0; run < 8; ++run)
         ui.Button1->click();
     ASSERT_EQ(form.chart(TSeries::Holes).LegendTexts().last(), QStringLiteral("ほか 2 件"));
-    ClickLegend(TSeries::Holes, {});
+    ClickLegend(TSeries::Holes, TLegendEntry::ForOlderRuns());
     for (TSeries s : kAllSeries) {
-        EXPECT_FALSE(form.chart(s).RunVisible(0)) << SeriesName(s);
-        EXPECT_FALSE(form.chart(s).RunVisible(1)) << SeriesName(s);
-        EXPECT_TRUE(form.chart(s).RunVisible(2)) << SeriesName(s);
+        EXPECT_FALSE(form.chart(s).Runs().Visible(0)) << SeriesName(s);
+        EXPECT_FALSE(form.chart(s).Runs().Visible(1)) << SeriesName(s);
+        EXPECT_TRUE(form.chart(s).Runs().Visible(2)) << SeriesName(s);
     }
-    ClickLegend(TSeries::Holes, {});
+    ClickLegend(TSeries::Holes, TLegendEntry::ForOlderRuns());
     for (TSeries s : kAllSeries)
-        EXPECT_TRUE(form.chart(s).RunVisible(0) && form.chart(s).RunVisible(1)) << SeriesName(s);
+        EXPECT_TRUE(form.chart(s).Runs().Visible(0) && form.chart(s).Runs().Visible(1)) << SeriesName(s);
 }
 
 TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
@@ -334,17 +335,17 @@ TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
     first.controls().Button1->click();
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
-        EXPECT_EQ(form.chart(s).RunCount(), 1u);
-        EXPECT_EQ(form.chart(s).Model().Points(), first.chart(s).Model().Points());
+        EXPECT_EQ(form.chart(s).Runs().Count(), 1u);
+        EXPECT_EQ(ChartPoints(form.chart(s)), ChartPoints(first.chart(s)));
         EXPECT_FALSE(form.chart(s).LegendShown());
-        ExpectViewDrawsModel(form.chart(s));
+        ExpectViewDrawsRuns(form.chart(s));
     }
     EXPECT_EQ(TableTexts(form), table);
 
     ViewOf(TSeries::Electrons)->RemoveLastRun();
     ViewOf(TSeries::Electrons)->RemoveLastRun(); // none left: nothing happens
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 0u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 0u);
     std::unique_ptr<QMenu> empty(ViewOf(TSeries::Holes)->CreateContextMenu());
     for (QAction* action : empty->actions()) {
         if (action->text() == QStringLiteral("最後の実行を消す")) {
@@ -362,9 +363,9 @@ namespace {
 TEST(ChartRunHover, TheTipNamesTheRunOfThePointUnderTheMouse) {
     ShownChart shown(TAxisScale::Logarithmic, {"n", "cm^-3"});
     for (int run = 0; run < 2; ++run) {
-        shown.chart.StartRun(LabelOf(run));
+        shown.StartRun(LabelOf(run));
         for (int T = 10; T <= 1000; T += 10)
-            shown.chart.Append(1000.0 / T, (run ? 1e14 : 1e10) * T);
+            shown.Append(1000.0 / T, (run ? 1e14 : 1e10) * T);
     }
     shown.chart.Refresh();
     QApplication::processEvents();
@@ -376,7 +377,8 @@ TEST(ChartRunHover, TheTipNamesTheRunOfThePointUnderTheMouse) {
     EXPECT_EQ(QToolTip::text(), QStringLiteral("run 0\nT = 50 K\nn = 5.00e+11 cm^-3"));
 
     // A hidden run has no tip.
-    shown.chart.SetRunVisible(0, false);
+    shown.runs.SetVisible(0, 1, false);
+    shown.chart.Refresh();
     shown.MouseMove(shown.PixelOf(20.0, std::log10(1e10 * 50)) + QPoint(1, -1));
     QElapsedTimer clock;
     clock.start();
@@ -387,10 +389,10 @@ TEST(ChartRunHover, TheTipNamesTheRunOfThePointUnderTheMouse) {
 
 TEST(ChartRunHover, AFileNameThatLooksLikeMarkupIsShownAsItIs) {
     ShownChart shown(TAxisScale::Linear, {"Ef", "eV"});
-    AppendRuns(shown.chart, 1);
-    shown.chart.StartRun(QStringLiteral("<b>太字</b> & <i>x.txt"));
+    AppendRuns(shown, 1);
+    shown.StartRun(QStringLiteral("<b>太字</b> & <i>x.txt"));
     for (int T = 10; T <= 1000; T += 10)
-        shown.chart.Append(1000.0 / T, 5.0);
+        shown.Append(1000.0 / T, 5.0);
     shown.chart.Refresh();
     QApplication::processEvents();
     shown.MouseMove(shown.PixelOf(20.0, 5.0));
@@ -402,7 +404,7 @@ TEST(ChartRunHover, AFileNameThatLooksLikeMarkupIsShownAsItIs) {
 
 TEST(ChartRunHover, TheTipStaysWhileTheMouseRestsOnThePoint) {
     ShownChart shown(TAxisScale::Linear, {"Ef", "eV"});
-    AppendRuns(shown.chart, 1);
+    AppendRuns(shown, 1);
     const QPoint on = shown.PixelOf(10.0, 1.05);
     shown.MouseMove(on);
     ASSERT_TRUE(QToolTip::isVisible());
@@ -440,7 +442,7 @@ QList<QList<QPointF>> DrawnLines(const TLineChart& chart) {
     for (const QLineSeries* series : chart.LineSeries())
         if (series->isVisible() && series->count() > 0)
             lines << series->points();
-    const std::size_t older = chart.RunCount() > kNamedRuns ? chart.RunCount() - kNamedRuns : 0;
+    const std::size_t older = chart.Runs().Count() > kNamedRuns ? chart.Runs().Count() - kNamedRuns : 0;
     for (std::size_t run = 0; run < older; ++run)
         if (!chart.DrawnLine(run).isEmpty())
             lines << chart.DrawnLine(run);
@@ -452,7 +454,7 @@ QList<QList<QPointF>> DrawnLines(const TLineChart& chart) {
 // every line runs one way across.
 void ExpectNoSegmentJoinsTwoRuns(const TLineChart& chart) {
     std::vector<QList<QPointF>> runs;
-    for (std::size_t run = 0; run < chart.Model().RunCount(); ++run) {
+    for (std::size_t run = 0; run < chart.Runs().Count(); ++run) {
         QList<QPointF> points = DrawablePoints(chart, run);
         for (QPointF& p : points)
             p = QPointF(p.x() * chart.PlotScaleX(), p.y() * chart.PlotScaleY());
@@ -478,7 +480,7 @@ TEST_F(RunsInTheWindow, NoDrawnSegmentJoinsPointsOfTwoRuns) {
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
         const TLineChart& chart = form.chart(s);
-        ASSERT_EQ(chart.Model().RunCount(), 2u);
+        ASSERT_EQ(chart.Runs().Count(), 2u);
         EXPECT_EQ(DrawnLines(chart).size(), 2);
         ExpectNoSegmentJoinsTwoRuns(chart);
     }
@@ -499,7 +501,7 @@ TEST_F(RunsInTheWindow, NoDrawnSegmentJoinsTwoRunsOnceOlderRunsArePaintedTogethe
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
         const TLineChart& chart = form.chart(s);
-        ASSERT_EQ(chart.Model().RunCount(), 12u);
+        ASSERT_EQ(chart.Runs().Count(), 12u);
         EXPECT_EQ(DrawnLines(chart).size(), 12);
         ExpectNoSegmentJoinsTwoRuns(chart);
     }

@@ -80,7 +80,7 @@ TEST_P(ChartHover, NamesTheNearestPointsTemperatureAndValueOnlyOnTheLine) {
     ShownChart shown(c.scale, c.quantity);
     const auto plotted = [&](double v) { return c.scale == TAxisScale::Logarithmic ? std::log10(v) : v; };
     for (int T = 10; T <= 1000; T += 10)
-        shown.chart.Append(1000.0 / T, T == 200 ? c.value : c.value * (1.0 + T / 2000.0));
+        shown.Append(1000.0 / T, T == 200 ? c.value : c.value * (1.0 + T / 2000.0));
     shown.chart.Refresh();
     QApplication::processEvents();
 
@@ -103,14 +103,14 @@ QList<double> Ranges(const TLineChart& chart) {
     return {chart.AxisX()->min(), chart.AxisX()->max(), chart.AxisY()->min(), chart.AxisY()->max()};
 }
 
-void AppendRun(TLineChart& chart, double factor) {
+void AppendRun(ShownChart& shown, double factor) {
     for (int T = 10; T <= 1000; T += 10)
-        chart.Append(1000.0 / T, factor * 1e16 / T);
+        shown.Append(1000.0 / T, factor * 1e16 / T);
 }
 
 TEST(ChartZoom, ADraggedRectangleZoomsAndADoubleClickFitsAgain) {
     ShownChart shown(TAxisScale::Logarithmic, {});
-    AppendRun(shown.chart, 1.0);
+    AppendRun(shown, 1.0);
     shown.chart.Refresh();
     QApplication::processEvents();
     const QList<double> fitted = Ranges(shown.chart);
@@ -150,20 +150,20 @@ TEST(ChartZoom, ADraggedRectangleZoomsAndADoubleClickFitsAgain) {
 
 TEST(ChartZoom, NewPointsKeepTheZoomAndResetFitsThemAll) {
     ShownChart shown(TAxisScale::Logarithmic, {});
-    AppendRun(shown.chart, 1.0);
+    AppendRun(shown, 1.0);
     shown.chart.Refresh();
     const QRectF area = shown.chart.Chart()->plotArea();
     shown.chart.ZoomTo(QRectF(area.center(), area.bottomRight() - QPointF(20, 20)));
     const QList<double> zoomed = Ranges(shown.chart);
 
-    AppendRun(shown.chart, 1e6); // a run far above the first
+    AppendRun(shown, 1e6); // a run far above the first
     shown.chart.Refresh();
     EXPECT_TRUE(shown.chart.IsZoomed());
     EXPECT_EQ(Ranges(shown.chart), zoomed);
 
     ShownChart reference(TAxisScale::Logarithmic, {});
-    AppendRun(reference.chart, 1.0);
-    AppendRun(reference.chart, 1e6);
+    AppendRun(reference, 1.0);
+    AppendRun(reference, 1e6);
     reference.chart.Refresh();
     shown.chart.ResetZoom();
     EXPECT_EQ(Ranges(shown.chart), Ranges(reference.chart));
@@ -236,8 +236,8 @@ TEST(ChartThinning, DrawsTheSamePixelsAsEveryPoint) {
     for (int run = 0; run < 300; ++run)
         for (int T = 10; T <= 1000; T += 10) {
             const double n = 1e16 / T * std::pow(10.0, noise(random));
-            full.chart.Append(1000.0 / T, n);
-            thinned.chart.Append(1000.0 / T, n);
+            full.Append(1000.0 / T, n);
+            thinned.Append(1000.0 / T, n);
         }
     full.chart.SetThinning(false);
     full.chart.Refresh();
@@ -285,7 +285,7 @@ bool ShowsALine(const QImage& image) {
 class ChartPicture : public ::testing::Test {
 protected:
     ChartPicture() {
-        AppendRun(shown.chart, 1.0);
+        AppendRun(shown, 1.0);
         shown.chart.Refresh();
         QApplication::processEvents();
     }
@@ -331,7 +331,7 @@ TEST_F(ChartPicture, PngAtTheViewsSizeOrTwiceAndSvgThatParses) {
 TEST_F(ChartPicture, EveryPictureAtEveryScaleShowsTheWholeChartAsOnScreen) {
     // Runs of other sizes, so the line crosses the whole plot.
     for (double factor : {1e2, 1e4})
-        AppendRun(shown.chart, factor);
+        AppendRun(shown, factor);
     shown.chart.Refresh();
     QApplication::processEvents();
     const QImage screen = shown.view.grab().toImage();
@@ -404,7 +404,7 @@ protected:
 
 TEST_F(ChartWindow, EveryChartFitsTheSameXRangeEvenWhereALogAxisCannotDrawAPoint) {
     ui.Button1->click(); // at 10 K p is 0, which the hole chart cannot draw
-    ASSERT_EQ(form.chart(TSeries::Holes).Model().Points().back(), (TChartPoint{100.0, 0.0}));
+    ASSERT_EQ(ChartPoints(form.chart(TSeries::Holes)).back(), (TChartPoint{100.0, 0.0}));
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
         EXPECT_EQ(form.chart(s).AxisX()->min(), 0.0);
@@ -451,7 +451,7 @@ TEST_F(ChartWindow, EmptyChartsAndChartsOfZerosShowBothAxesOverTheDefaultRanges)
     ASSERT_TRUE(form.loadFile(zeros));
     for (TSeries s : {TSeries::Electrons, TSeries::Holes}) {
         SCOPED_TRACE(SeriesName(s));
-        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
         ExpectEmptyLook(form.chart(s));
     }
 }
@@ -492,7 +492,7 @@ TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable)
     no.Run([&] { ViewOf(TSeries::Holes)->AskToClear(); });
     ASSERT_TRUE(no.AllStepsRan());
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
 
     ModalDriver yes;
     QString question;
@@ -508,7 +508,7 @@ TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable)
     EXPECT_TRUE(question.contains(QStringLiteral("グラフを消去")));
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
-        EXPECT_EQ(form.chart(s).Model().Count(), 0u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 0u);
         EXPECT_EQ(form.chart(s).Series()->count(), 0);
         ExpectEmptyLook(form.chart(s));
     }
@@ -516,7 +516,7 @@ TEST_F(ChartWindow, ClearingEmptiesAllThreeChartsOnlyAfterAYesAndLeavesTheTable)
 
     ui.Button1->click(); // and the charts fill again
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
 }
 
 TEST_F(ChartWindow, AZoomStaysThroughARunAndALoadAndResetFitsEverything) {
@@ -537,7 +537,7 @@ TEST_F(ChartWindow, AZoomStaysThroughARunAndALoadAndResetFitsEverything) {
     ui.Button1->click();
     ASSERT_TRUE(form.loadFile(saved));
     EXPECT_EQ(Ranges(electrons), zoomed);
-    EXPECT_EQ(electrons.Model().Count(), 300u);
+    EXPECT_EQ(ChartPointCount(electrons), 300u);
 
     MainWindow reference; // the same three sets, never zoomed
     reference.controls().Button1->click();

@@ -61,7 +61,7 @@ void ExpectSecondSetShown(const MainWindow& form) {
     for (TColumn column : kAllColumns)
         EXPECT_TRUE(form.cellText(column, 101).isEmpty());
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 200u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 200u);
     ExpectChartsDrawable(form);
 }
 
@@ -141,7 +141,7 @@ TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
         const std::size_t index = 2 * static_cast<std::size_t>(100 - row) + 1;
         const double values[] = {point.n, point.p, point.Ef}; // in series order
         for (TSeries s : kAllSeries) {
-            const TChartPoint& drawn = form.chart(s).Model().Points().at(index);
+            const TChartPoint drawn = ChartPoints(form.chart(s)).at(index);
             EXPECT_EQ(drawn.x, 1000.0 / (10.0 * row));
             EXPECT_EQ(TableText(drawn.y), TableText(values[IndexOf(s)])); // NaN included
         }
@@ -251,7 +251,7 @@ TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
             const double value = ParseNumber(number, separator);
             EXPECT_EQ(form.cellText(column, row), TableText(value)) << IndexOf(column);
             if (column != TColumn::Temperature) {
-                const TChartPoint& point = form.chart(ChartOf(column)).Model().Points().at(index);
+                const TChartPoint point = ChartPoints(form.chart(ChartOf(column))).at(index);
                 EXPECT_EQ(point.x, 1000.0 / (10.0 * row));
                 EXPECT_EQ(point.y, value);
             }

@@ -72,8 +72,8 @@ TEST_F(FileHandling, SaveWritesTheTableAndOpenBringsItBack) {
     EXPECT_EQ(reopened.cellText(TColumn::Temperature, 0), QStringLiteral("温度 T [K]"));
     EXPECT_TRUE(reopened.cellText(TColumn::FermiLevel, 101).isEmpty());
     for (TSeries s : kAllSeries) {
-        const auto& loaded = reopened.chart(s).Model().Points();
-        const auto& computed = form.chart(s).Model().Points();
+        const auto& loaded = ChartPoints(reopened.chart(s));
+        const auto& computed = ChartPoints(form.chart(s));
         ASSERT_EQ(loaded.size(), 100u);
         for (std::size_t i = 0; i < loaded.size(); ++i)
             EXPECT_EQ(loaded[i].x, computed[i].x);
@@ -98,7 +98,7 @@ TEST_F(FileHandling, LoadingAppendsToTheChartsAndReplacesOnlyTheDataRows) {
     ASSERT_TRUE(form.loadFile(path));
 
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 200u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 200u);
     EXPECT_EQ(form.cellText(TColumn::Temperature, 2), QStringLiteral("20"));
     EXPECT_EQ(form.cellText(TColumn::Temperature, 100), QStringLiteral("20")); // the last record repeats
     EXPECT_EQ(form.cellText(TColumn::Holes, 100), QStringLiteral("6"));

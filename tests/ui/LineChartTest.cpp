@@ -18,19 +18,22 @@
 #include <ostream>
 #include <vector>
 
+#include "ShownChart.h"
+#include "plot/RunSet.h"
 #include "ui/LineChart.h"
 
 namespace {
 
 TEST(LineChart, LogAxisSpansTheDecadesOfTheDrawablePointsWithFewLabels) {
     QChartView view;
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("p"), TAxisScale::Logarithmic);
-    chart.Append(100, 0.0); // 10 K holes: kept, not drawn
-    chart.Append(50, 3e-263);
-    chart.Append(1, 2e16);
+    TRunSet runs({TAxisScale::Logarithmic});
+    TLineChart chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("p"));
+    runs.Append(0, 100, 0.0); // 10 K holes: kept, not drawn
+    runs.Append(0, 50, 3e-263);
+    runs.Append(0, 1, 2e16);
     chart.Refresh();
 
-    EXPECT_EQ(chart.Model().Count(), 3u);
+    EXPECT_EQ(ChartPointCount(chart), 3u);
     EXPECT_EQ(chart.Series()->count(), 2);
     auto* axis = qobject_cast<QCategoryAxis*>(chart.AxisY());
     ASSERT_NE(axis, nullptr);
@@ -48,7 +51,8 @@ TEST(LineChart, LogAxisSpansTheDecadesOfTheDrawablePointsWithFewLabels) {
 TEST(LineChart, KeepsTheSharedLook) {
     for (TAxisScale scale : {TAxisScale::Logarithmic, TAxisScale::Linear}) {
         QChartView view;
-        TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("y"), scale);
+        TRunSet runs({scale});
+        TLineChart chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("y"));
         EXPECT_FALSE(chart.Chart()->legend()->isVisible());
         EXPECT_EQ(chart.Series()->pen().color(), QColor(Qt::red));
         EXPECT_FALSE(chart.Series()->pointsVisible());
@@ -67,23 +71,26 @@ TEST(LineChart, TheViewsOwnStartingChartIsDeletedWhenReplaced) {
     QChartView view;
     const QPointer<QChart> starting = view.chart();
     ASSERT_FALSE(starting.isNull());
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("n"), TAxisScale::Logarithmic);
+    TRunSet runs({TAxisScale::Logarithmic});
+    TLineChart chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("n"));
     EXPECT_TRUE(starting.isNull());
     EXPECT_EQ(view.chart(), chart.Chart());
 }
 
 TEST(LineChart, ASingleValueStillGetsARange) {
     QChartView view;
-    TLineChart log(&view, QStringLiteral("t"), QStringLiteral("n"), TAxisScale::Logarithmic);
-    log.Append(1, 1e16);
+    TRunSet logRuns({TAxisScale::Logarithmic});
+    TLineChart log(&view, logRuns, 0, QStringLiteral("t"), QStringLiteral("n"));
+    logRuns.Append(0, 1, 1e16);
     log.Refresh();
     EXPECT_LT(log.AxisY()->min(), 16);
     EXPECT_GT(log.AxisY()->max(), 16);
 
     QChartView view2;
-    TLineChart linear(&view2, QStringLiteral("t"), QStringLiteral("Ef"), TAxisScale::Linear);
-    linear.Append(1, 0.0);
-    linear.Append(2, 0.0);
+    TRunSet linearRuns({TAxisScale::Linear});
+    TLineChart linear(&view2, linearRuns, 0, QStringLiteral("t"), QStringLiteral("Ef"));
+    linearRuns.Append(0, 1, 0.0);
+    linearRuns.Append(0, 2, 0.0);
     linear.Refresh();
     EXPECT_LT(linear.AxisY()->min(), 0);
     EXPECT_GT(linear.AxisY()->max(), 0);
@@ -91,9 +98,10 @@ TEST(LineChart, ASingleValueStillGetsARange) {
 
 TEST(LineChart, RefreshAgainReplacesRatherThanAddsLabels) {
     QChartView view;
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("n"), TAxisScale::Logarithmic);
-    chart.Append(1, 1e3);
-    chart.Append(2, 1e9);
+    TRunSet runs({TAxisScale::Logarithmic});
+    TLineChart chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("n"));
+    runs.Append(0, 1, 1e3);
+    runs.Append(0, 2, 1e9);
     chart.Refresh();
     const int labels = qobject_cast<QCategoryAxis*>(chart.AxisY())->count();
     chart.Refresh();
@@ -128,9 +136,10 @@ TEST_P(ExtremeLevels, FitWithoutOverflowAndDrawEveryPoint) {
     const ExtremeLevelCase& c = GetParam();
     QChartView view;
     view.resize(513, 481);
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("Ef"), TAxisScale::Linear);
+    TRunSet runs({TAxisScale::Linear});
+    TLineChart chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("Ef"));
     for (std::size_t i = 0; i < c.values.size(); ++i)
-        chart.Append(1.0 + static_cast<double>(i), c.values[i]);
+        runs.Append(0, 1.0 + static_cast<double>(i), c.values[i]);
     chart.Refresh();
     view.show();
     QApplication::processEvents();
@@ -161,20 +170,22 @@ TEST_P(ExtremeLevels, FitWithoutOverflowAndDrawEveryPoint) {
 INSTANTIATE_TEST_SUITE_P(LineChart, ExtremeLevels, ::testing::ValuesIn(kExtremeLevels),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(LineChart, ClearEmptiesModelAndViewAndLaterPointsComeBack) {
+TEST(LineChart, ClearEmptiesRunsAndViewAndLaterPointsComeBack) {
     QChartView view;
-    TLineChart chart(&view, QStringLiteral("t"), QStringLiteral("n"), TAxisScale::Logarithmic);
-    chart.Append(1, 1e3);
-    chart.Append(2, 1e9);
+    TRunSet runs({TAxisScale::Logarithmic});
+    TLineChart chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("n"));
+    runs.Append(0, 1, 1e3);
+    runs.Append(0, 2, 1e9);
     chart.Refresh();
-    chart.Clear();
-    EXPECT_EQ(chart.Model().Count(), 0u);
+    runs.Clear(); // 「グラフを消去」
+    chart.ResetZoom();
+    EXPECT_EQ(ChartPointCount(chart), 0u);
     EXPECT_EQ(chart.Series()->count(), 0);
     EXPECT_EQ(chart.AxisY()->max(), 20.0);
-    chart.Append(3, 1e5);
-    chart.Append(4, 1e7);
+    runs.Append(0, 3, 1e5);
+    runs.Append(0, 4, 1e7);
     chart.Refresh();
-    EXPECT_EQ(chart.Model().Points(), (std::vector<TChartPoint>{{3, 1e5}, {4, 1e7}}));
+    EXPECT_EQ(ChartPoints(chart), (std::vector<TChartPoint>{{3, 1e5}, {4, 1e7}}));
     EXPECT_EQ(chart.Series()->count(), 2);
     EXPECT_EQ(chart.AxisX()->min(), 3.0); // fitted to the new points alone
     EXPECT_EQ(chart.AxisX()->max(), 4.0);

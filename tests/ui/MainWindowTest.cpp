@@ -45,7 +45,7 @@ TEST_F(TForm1Test, StartsWithTheDefaultDopingTheHeadersAndTheDataPageInFront) {
         for (TColumn column : kAllColumns)
             ASSERT_TRUE(form.cellText(column, row).isEmpty()) << IndexOf(column) << "," << row;
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 0u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 0u);
 }
 
 TEST_F(TForm1Test, LayoutKeepsTheDesignedPlacesAndTabOrder) {
@@ -73,13 +73,13 @@ TEST_F(TForm1Test, OneRunFillsTheTableAndHundredPointsPerChart) {
         EXPECT_TRUE(form.cellText(column, 101).isEmpty());
 
     for (TSeries s : kAllSeries) {
-        const auto& points = form.chart(s).Model().Points();
+        const auto& points = ChartPoints(form.chart(s));
         ASSERT_EQ(points.size(), 100u);
         EXPECT_EQ(points.front().x, 1.0);
         EXPECT_EQ(points.back().x, 100.0);
     }
     // The hole chart keeps 10 K's zero but cannot draw it on a log axis.
-    EXPECT_EQ(form.chart(TSeries::Holes).Model().Points().back().y, 0.0);
+    EXPECT_EQ(ChartPoints(form.chart(TSeries::Holes)).back().y, 0.0);
     EXPECT_EQ(form.chart(TSeries::Holes).Series()->count(), 99);
     EXPECT_EQ(form.chart(TSeries::Electrons).Series()->count(), 100);
     EXPECT_EQ(form.chart(TSeries::FermiLevel).Series()->count(), 100);
@@ -91,8 +91,8 @@ TEST_F(TForm1Test, SecondRunAddsAnotherHundredPointsAndOverwritesTheTable) {
     ui.Button1->click();
 
     for (TSeries s : kAllSeries) {
-        EXPECT_EQ(form.chart(s).Model().Count(), 200u);
-        EXPECT_EQ(form.chart(s).RunCount(), 2u); // two lines, not one of 200 points
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 200u);
+        EXPECT_EQ(form.chart(s).Runs().Count(), 2u); // two lines, not one of 200 points
     }
     EXPECT_EQ(form.chart(TSeries::Electrons).DrawnPointCount(), 200u);
 
@@ -134,7 +134,7 @@ TEST_P(TForm1BadField, ReportsTheFirstBadFieldAndChangesNothing) {
     EXPECT_EQ(shown, QString::fromUtf8(c.message));
     EXPECT_EQ(AllCells(), before);
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,7 +202,7 @@ TEST_P(EnterOnAFocusedButton, RunsTheComputation) {
     Press(ui.Button1);
     EXPECT_EQ(form.cellText(TColumn::FermiLevel, 1), QStringLiteral("1.09375"));
     for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).Model().Count(), 100u);
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
     EXPECT_TRUE(form.isVisible());
 }
 
@@ -219,7 +219,7 @@ TEST_P(EnterOnAFocusedButton, InAFieldRunsTheComputation) {
         SCOPED_TRACE(fields[i]->objectName().toStdString());
         ui.Edit2->setText(QStringLiteral("%1e15").arg(i + 2));
         Press(fields[i]);
-        EXPECT_EQ(form.chart(TSeries::Electrons).RunCount(), i + 1);
+        EXPECT_EQ(form.chart(TSeries::Electrons).Runs().Count(), i + 1);
         MainWindow fresh;
         fresh.controls().Edit2->setText(ui.Edit2->text());
         fresh.controls().Button1->click();

@@ -3,16 +3,25 @@
 
 #pragma once
 
-// One chart on its own, as the window's tests of charts use it: a view at
-// the main window's chart size, shown and laid out, and the mouse on it.
+// One chart on its own, as the window's tests of charts use it: a list of
+// runs of one line each, a view of them at the main window's chart size,
+// shown and laid out, and the mouse on it.
 
 #include <QApplication>
 #include <QChart>
 #include <QHelpEvent>
+#include <QLineSeries>
 #include <QMouseEvent>
 
+#include <vector>
+
+#include "plot/RunSet.h"
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
+
+// Every point a chart's runs hold on its line, in line order, and how many.
+inline std::vector<TChartPoint> ChartPoints(const TLineChart& chart) { return chart.Runs().AllPoints(chart.Line()); }
+inline std::size_t ChartPointCount(const TLineChart& chart) { return chart.Runs().PointCount(chart.Line()); }
 
 // A left click at a point of a view's viewport.
 inline void ClickViewport(TChartView& view, QPoint at) {
@@ -24,16 +33,21 @@ inline void ClickViewport(TChartView& view, QPoint at) {
 }
 
 struct ShownChart {
+    TRunSet runs;
     TChartView view;
     TLineChart chart;
     ShownChart(TAxisScale scale, const TQuantity& quantity)
-        : chart(&view, QStringLiteral("t"), QStringLiteral("y"), scale) {
+        : runs({scale}), chart(&view, runs, 0, QStringLiteral("t"), QStringLiteral("y")) {
         view.SetLineChart(&chart);
         chart.SetQuantity(quantity);
         view.resize(513, 481);
         view.show();
         QApplication::processEvents();
     }
+    // The points appended from here on are a new run, called label; not
+    // drawn until chart.Refresh().
+    void StartRun(const QString& label) { runs.StartRun(label.toStdString()); }
+    void Append(double x, double y) { runs.Append(0, x, y); }
     // Where the point (x, plotted y) is on the view's viewport.
     QPoint PixelOf(double x, double plottedY) const { return ViewportPoint(ChartPointOf(x, plottedY)); }
     QPointF ChartPointOf(double x, double plottedY) const {

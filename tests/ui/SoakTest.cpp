@@ -76,12 +76,13 @@ void ExpectSeriesHold(const MainWindow& form, std::size_t points) {
     for (TSeries s : kAllSeries) {
         SCOPED_TRACE(SeriesName(s));
         const TLineChart& chart = form.chart(s);
-        ASSERT_EQ(chart.Model().Count(), points);
-        EXPECT_TRUE(std::is_sorted(chart.Model().Points().begin(), chart.Model().Points().end(),
+        ASSERT_EQ(ChartPointCount(chart), points);
+        const std::vector<TChartPoint> all = ChartPoints(chart);
+        EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
                                    [](const TChartPoint& a, const TChartPoint& b) { return a.x < b.x; }));
         // The view draws the drawable points once each, not a copy per
         // refresh (thinned to the screen's columns by now).
-        ExpectViewDrawsModel(chart);
+        ExpectViewDrawsRuns(chart);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <ostream>
 
 #include "ModalDriver.h"
+#include "ShownChart.h"
 #include "plot/PlottedPoint.h"
 #include "report/ResultRows.h"
 #include "ui/ChartView.h"
@@ -58,19 +59,19 @@ inline const char* SeriesName(TSeries series) {
     return "?";
 }
 
-// What a chart can draw of its model, by the charts' own rule: the
+// What a chart can draw of its runs, by the charts' own rule: the
 // drawable points in series order, as plotted; of every run together or
 // of one run.
 inline QList<QPointF> DrawablePoints(const TLineChart& chart) {
     QList<QPointF> drawable;
-    for (const TChartPoint& p : chart.Model().Points())
+    for (const TChartPoint& p : ChartPoints(chart))
         if (const std::optional<TChartPoint> plotted = PlottedPoint(p, chart.Scale()))
             drawable.append(QPointF(plotted->x, plotted->y));
     return drawable;
 }
 inline QList<QPointF> DrawablePoints(const TLineChart& chart, std::size_t run) {
     QList<QPointF> drawable;
-    for (const TChartPoint& p : chart.Model().Run(run))
+    for (const TChartPoint& p : chart.Runs().Points(run, chart.Line()))
         if (const std::optional<TChartPoint> plotted = PlottedPoint(p, chart.Scale()))
             drawable.append(QPointF(plotted->x, plotted->y));
     return drawable;
@@ -86,12 +87,12 @@ inline QStringList TableTexts(const MainWindow& form) {
 }
 
 // Everything the window shows of its results: the table, and per chart the
-// model's points, the drawn points and the axis ranges.
+// runs' points, the drawn points and the axis ranges.
 inline QStringList Snapshot(const MainWindow& form) {
     QStringList texts = TableTexts(form);
     for (TSeries s : kAllSeries) {
         const TLineChart& chart = form.chart(s);
-        for (const TChartPoint& p : chart.Model().Points())
+        for (const TChartPoint& p : ChartPoints(chart))
             texts << QString::number(p.x, 'g', 17) + QLatin1Char(',') + QString::number(p.y, 'g', 17);
         texts << QString::number(chart.DrawnPointCount()) << QString::number(chart.AxisX()->min(), 'g', 17)
               << QString::number(chart.AxisX()->max(), 'g', 17) << QString::number(chart.AxisY()->min(), 'g', 17)
@@ -116,13 +117,12 @@ inline void ExpectChartsDrawable(const MainWindow& form) {
         EXPECT_FALSE(view->grab().isNull());
 }
 
-// The view draws what the model holds, run by run: every drawable point of
+// The view draws what the runs hold, run by run: every drawable point of
 // the run in order, or, once a run holds more points than the chart's pixel
 // columns can show, a thinning of them that still starts and ends where
 // they do and reaches their lowest and highest value.
-inline void ExpectViewDrawsModel(const TLineChart& chart) {
-    ASSERT_EQ(chart.RunCount(), chart.Model().RunCount());
-    for (std::size_t run = 0; run < chart.RunCount(); ++run) {
+inline void ExpectViewDrawsRuns(const TLineChart& chart) {
+    for (std::size_t run = 0; run < chart.Runs().Count(); ++run) {
         SCOPED_TRACE(::testing::Message() << "run " << run);
         const QList<QPointF> visible = DrawablePoints(chart, run);
         QList<QPointF> drawn = chart.DrawnLine(run);
@@ -138,7 +138,7 @@ inline void ExpectViewDrawsModel(const TLineChart& chart) {
         for (const QPointF& p : drawn) {
             while (at < visible.size() && visible[at] != p)
                 ++at;
-            ASSERT_LT(at, visible.size()) << "drawn point (" << p.x() << ", " << p.y() << ") is not in the model";
+            ASSERT_LT(at, visible.size()) << "drawn point (" << p.x() << ", " << p.y() << ") is not in the run";
             ++at;
         }
         EXPECT_EQ(drawn.front(), visible.front());

@@ -106,9 +106,10 @@ int main(int argc, char** argv) {
         if (runs > 1) {
             form.showLevels(false);
             form.showTemperatureAxes(false);
-            form.toggleRun(runs - 2); // the run before the newest, hidden from the legend
+            // The run before the newest, hidden from the legend, and the older ones.
+            form.toggleLegendEntry(TLegendEntry::ForRun(static_cast<std::size_t>(runs - 2)));
             if (runs > 8)
-                form.toggleRun(-1); // and the older ones
+                form.toggleLegendEntry(TLegendEntry::ForOlderRuns());
             ShootCharts(form, dir, name + QStringLiteral("-hidden"));
         }
     }

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot/RunSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+double XOf(const TChartPoint& p) { return p.x; }
+
+} // namespace
+
+TRunSet::TRunSet(std::vector<TAxisScale> scales)
+    : scales_(std::move(scales)), extents_(scales_.size()), counts_(scales_.size(), 0) {}
+
+TRunSet::TRun& TRunSet::NewestRun() {
+    if (runs_.empty())
+        StartRun({});
+    return runs_.back();
+}
+
+void TRunSet::StartRun(std::string label, std::any source) {
+    if (!runs_.empty()) {
+        // The finished run takes its order and keeps no room to grow.
+        for (std::size_t line = 0; line < LineCount(); ++line) {
+            (void)Settled(runs_.size() - 1, line);
+            TLine& finished = runs_.back().lines[line];
+            for (std::vector<TChartPoint>* points :
+                 {&finished.given, &finished.plotted, &finished.givenWaiting, &finished.plottedWaiting})
+                points->shrink_to_fit();
+        }
+    }
+    runs_.push_back({std::move(label), true, std::move(source), ++lastStamp_, std::vector<TLine>(LineCount())});
+}
+
+void TRunSet::Append(std::size_t line, double x, double y) {
+    TRun& run = NewestRun();
+    TLine& to = run.lines[line];
+    to.givenWaiting.push_back({x, y});
+    ++counts_[line];
+    extents_[line].AddX(x);
+    if (const std::optional<TChartPoint> plotted = PlottedPoint({x, y}, scales_[line])) {
+        to.plottedWaiting.push_back(*plotted);
+        extents_[line].AddY(plotted->y);
+    }
+    run.stamp = ++lastStamp_;
+}
+
+void TRunSet::RemoveLastRun() {
+    if (runs_.empty())
+        return;
+    for (std::size_t line = 0; line < LineCount(); ++line)
+        counts_[line] -= runs_.back().lines[line].given.size() + runs_.back().lines[line].givenWaiting.size();
+    runs_.pop_back();
+    RecomputeExtents();
+}
+
+void TRunSet::Clear() {
+    runs_.clear();
+    std::fill(counts_.begin(), counts_.end(), 0);
+    RecomputeExtents();
+}
+
+bool TRunSet::SetVisible(std::size_t from, std::size_t to, bool visible) {
+    bool changed = false;
+    for (std::size_t run = from; run < std::min(to, runs_.size()); ++run)
+        if (runs_[run].visible != visible) {
+            runs_[run].visible = visible;
+            changed = true;
+        }
+    return changed;
+}
+
+bool TRunSet::AnyVisible(std::size_t from, std::size_t to) const {
+    for (std::size_t run = from; run < std::min(to, runs_.size()); ++run)
+        if (runs_[run].visible)
+            return true;
+    return false;
+}
+
+const TRunSet::TLine& TRunSet::Settled(std::size_t run, std::size_t line) const {
+    TLine& l = runs_[run].lines[line];
+    MergeAppended(l.given, l.givenWaiting, XOf);
+    MergeAppended(l.plotted, l.plottedWaiting, XOf);
+    return l;
+}
+
+const std::vector<TChartPoint>& TRunSet::Points(std::size_t run, std::size_t line) const {
+    return Settled(run, line).given;
+}
+
+const std::vector<TChartPoint>& TRunSet::Plotted(std::size_t run, std::size_t line) const {
+    return Settled(run, line).plotted;
+}
+
+double TRunSet::ValueOf(std::size_t run, std::size_t line, const TChartPoint& plotted) const {
+    if (scales_[line] == TAxisScale::Linear)
+        return plotted.y;
+    const std::vector<TChartPoint>& given = Points(run, line);
+    const auto [from, to] = std::equal_range(given.begin(), given.end(), TChartPoint{plotted.x, 0.0},
+                                             [](const TChartPoint& a, const TChartPoint& b) { return a.x < b.x; });
+    for (auto p = from; p != to; ++p)
+        if (p->y > 0.0 && std::log10(p->y) == plotted.y)
+            return p->y;
+    return std::pow(10.0, plotted.y);
+}
+
+std::vector<TChartPoint> TRunSet::AllPoints(std::size_t line) const {
+    std::vector<TChartPoint> all;
+    all.reserve(PointCount(line));
+    for (std::size_t run = 0; run < runs_.size(); ++run) {
+        const std::vector<TChartPoint>& given = Points(run, line);
+        all.insert(all.end(), given.begin(), given.end());
+    }
+    // Stable: of equal x, the earlier run's points stay first.
+    std::stable_sort(all.begin(), all.end(),
+                     [](const TChartPoint& a, const TChartPoint& b) { return XBefore(a.x, b.x); });
+    return all;
+}
+
+std::size_t TRunSet::PointCount(std::size_t line) const { return counts_[line]; }
+
+void TRunSet::RecomputeExtents() {
+    for (std::size_t line = 0; line < LineCount(); ++line) {
+        TDataExtent extent;
+        for (std::size_t run = 0; run < runs_.size(); ++run) {
+            const TLine& l = Settled(run, line);
+            for (const TChartPoint& p : l.given)
+                extent.AddX(p.x);
+            for (const TChartPoint& p : l.plotted)
+                extent.AddY(p.y);
+        }
+        extents_[line] = extent;
+    }
+}

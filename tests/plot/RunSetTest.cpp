@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 Kelvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The runs as plain data: each run its own line per chart, in ascending x,
+// with what its chart can draw of it and their extent; hiding, taking the
+// last run back and clearing; and what a click on a legend entry does.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plot/LegendEntry.h"
+#include "plot/RunSet.h"
+#include "plot/RunStyle.h"
+
+namespace {
+
+// A set of one line per run, drawn on a linear axis.
+TRunSet OneLine() { return TRunSet({TAxisScale::Linear}); }
+
+std::vector<TChartPoint> RunOf(const TRunSet& runs, std::size_t run) { return runs.Points(run, 0); }
+
+// A sweep appends 10 K first, so x descends; a run keeps ascending x.
+void AppendSweep(TRunSet& runs, double value) {
+    for (double T = 10; T <= 1000; T += 10)
+        runs.Append(0, 1000.0 / T, value);
+}
+
+TEST(RunSet, KeepsAscendingXWithEqualXAfterTheExistingPoints) {
+    TRunSet runs = OneLine();
+    runs.Append(0, 100, 1);
+    runs.Append(0, 50, 2);
+    runs.Append(0, 100, 3);
+    runs.Append(0, 1, 4);
+    runs.Append(0, 50, 5);
+
+    const std::vector<TChartPoint> expected{{1, 4}, {50, 2}, {50, 5}, {100, 1}, {100, 3}};
+    EXPECT_EQ(runs.AllPoints(0), expected);
+}
+
+TEST(RunSet, KeepsValuesNoViewCanDrawAndPlotsOnlyTheDrawable) {
+    TRunSet runs({TAxisScale::Logarithmic});
+    runs.Append(0, 1, 0.0);
+    runs.Append(0, 2, -5.0);
+    runs.Append(0, 3, INFINITY);
+    runs.Append(0, 4, NAN);
+    runs.Append(0, 5, 1e16);
+    ASSERT_EQ(runs.PointCount(0), 5u);
+    EXPECT_TRUE(std::isnan(runs.AllPoints(0)[3].y));
+    // On the logarithmic axis: log10 of the one positive finite value.
+    EXPECT_EQ(runs.Plotted(0, 0), (std::vector<TChartPoint>{{5, 16.0}}));
+    EXPECT_EQ(runs.ValueOf(0, 0, {5, 16.0}), 1e16);
+    // Every finite x has its place across; y spans the plotted values.
+    EXPECT_EQ(runs.Extent(0).xMin, 1.0);
+    EXPECT_EQ(runs.Extent(0).xMax, 5.0);
+    EXPECT_EQ(runs.Extent(0).yMin, 16.0);
+    EXPECT_EQ(runs.Extent(0).yMax, 16.0);
+}
+
+TEST(RunSet, TwoSweepsInterleaveByX) {
+    TRunSet runs = OneLine();
+    for (int pass = 0; pass < 2; ++pass)
+        for (double T = 10; T <= 1000; T += 10)
+            runs.Append(0, 1000.0 / T, pass);
+    ASSERT_EQ(runs.PointCount(0), 200u);
+    const std::vector<TChartPoint> points = runs.AllPoints(0);
+    for (std::size_t i = 0; i < points.size(); i += 2) {
+        EXPECT_EQ(points[i].x, points[i + 1].x);
+        EXPECT_EQ(points[i].y, 0);
+        EXPECT_EQ(points[i + 1].y, 1);
+    }
+}
+
+TEST(RunSet, AppendedRunsMergeStablyWithNaNXLast) {
+    std::vector<TChartPoint> sorted{{1, 0}, {2, 0}, {NAN, 0}};
+    std::vector<TChartPoint> batch{{2, 1}, {NAN, 1}, {0, 1}, {2, 2}, {1, 1}};
+    MergeAppended(sorted, batch, [](const TChartPoint& p) { return p.x; });
+    EXPECT_TRUE(batch.empty());
+    ASSERT_EQ(sorted.size(), 8u);
+    const double xs[] = {0, 1, 1, 2, 2, 2};
+    const double ys[] = {1, 0, 1, 0, 1, 2}; // equal x: earlier points first
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(sorted[i].x, xs[i]);
+        EXPECT_EQ(sorted[i].y, ys[i]);
+    }
+    EXPECT_TRUE(std::isnan(sorted[6].x) && sorted[6].y == 0);
+    EXPECT_TRUE(std::isnan(sorted[7].x) && sorted[7].y == 1);
+}
+
+TEST(RunSet, ClearLeavesNothingBehind) {
+    TRunSet runs = OneLine();
+    runs.Append(0, 1, 1);
+    (void)runs.AllPoints(0);
+    runs.Append(0, 2, 2); // still waiting to be sorted in
+    runs.Clear();
+    EXPECT_EQ(runs.PointCount(0), 0u);
+    EXPECT_TRUE(runs.AllPoints(0).empty());
+    EXPECT_EQ(runs.Count(), 0u);
+    EXPECT_FALSE(runs.Extent(0).HasX());
+    // The points of the next run are its own alone: none of those waiting
+    // to be sorted in before the clear comes back with them.
+    runs.Append(0, 3, 3);
+    EXPECT_EQ(runs.Count(), 1u);
+    EXPECT_EQ(RunOf(runs, 0), (std::vector<TChartPoint>{{3, 3}}));
+    EXPECT_EQ(runs.AllPoints(0), (std::vector<TChartPoint>{{3, 3}}));
+    EXPECT_EQ(runs.Extent(0).xMin, 3.0);
+}
+
+TEST(RunSet, EachRunIsItsOwnLineInTemperatureOrderAndTogetherTheyAreTheSeries) {
+    TRunSet runs = OneLine();
+    runs.StartRun("a");
+    runs.Append(0, 100, 1);
+    runs.Append(0, 50, 2);
+    runs.Append(0, 1, 3);
+    runs.StartRun("b");
+    runs.Append(0, 50, 4);
+    runs.Append(0, 100, 5);
+    runs.Append(0, 2, 6);
+
+    ASSERT_EQ(runs.Count(), 2u);
+    EXPECT_EQ(runs.Label(0), "a");
+    EXPECT_EQ(runs.Label(1), "b");
+    EXPECT_EQ(RunOf(runs, 0), (std::vector<TChartPoint>{{1, 3}, {50, 2}, {100, 1}}));
+    EXPECT_EQ(RunOf(runs, 1), (std::vector<TChartPoint>{{2, 6}, {50, 4}, {100, 5}}));
+    // The whole series: ascending x, of equal x the earlier run's first.
+    EXPECT_EQ(runs.AllPoints(0), (std::vector<TChartPoint>{{1, 3}, {2, 6}, {50, 2}, {50, 4}, {100, 1}, {100, 5}}));
+    EXPECT_EQ(runs.PointCount(0), 6u);
+}
+
+TEST(RunSet, TwoSweepsAreTwoLinesThatNeverJoin) {
+    TRunSet runs = OneLine();
+    for (double value : {1.0, 2.0}) {
+        runs.StartRun({});
+        AppendSweep(runs, value);
+    }
+    ASSERT_EQ(runs.Count(), 2u);
+    for (std::size_t run = 0; run < 2; ++run) {
+        const std::vector<TChartPoint> line = RunOf(runs, run);
+        ASSERT_EQ(line.size(), 100u);
+        EXPECT_EQ(line.front().x, 1.0);
+        EXPECT_EQ(line.back().x, 100.0);
+        for (std::size_t i = 0; i < line.size(); ++i)
+            EXPECT_EQ(line[i].y, static_cast<double>(run + 1)) << i;
+    }
+}
+
+TEST(RunSet, PointsWithoutAStartedRunAndEmptyRunsAreRunsToo) {
+    TRunSet runs = OneLine();
+    runs.Append(0, 2, 1); // the first point starts a run
+    runs.Append(0, 1, 2);
+    EXPECT_EQ(runs.Count(), 1u);
+    runs.StartRun("empty"); // a file of nothing drawable is still a line
+    EXPECT_EQ(runs.Count(), 2u);
+    EXPECT_TRUE(runs.Points(1, 0).empty());
+    EXPECT_EQ(runs.AllPoints(0), (std::vector<TChartPoint>{{1, 2}, {2, 1}}));
+}
+
+TEST(RunSet, RemovingTheLastRunTakesBackExactlyItsPointsAndItsExtent) {
+    TRunSet runs = OneLine();
+    runs.StartRun({});
+    AppendSweep(runs, 1.0);
+    const std::vector<TChartPoint> before = runs.AllPoints(0);
+    runs.StartRun({});
+    AppendSweep(runs, 2.0); // not yet read: still waiting to be sorted
+    runs.Append(0, 1000, 50.0);
+    EXPECT_EQ(runs.Extent(0).xMax, 1000.0);
+    runs.RemoveLastRun();
+    EXPECT_EQ(runs.Count(), 1u);
+    EXPECT_EQ(runs.PointCount(0), 100u);
+    EXPECT_EQ(runs.AllPoints(0), before);
+    // The axes are fitted to what is left: the first sweep's x and y.
+    EXPECT_EQ(runs.Extent(0).xMax, 100.0);
+    EXPECT_EQ(runs.Extent(0).yMax, 1.0);
+    runs.RemoveLastRun();
+    runs.RemoveLastRun(); // nothing left: nothing happens
+    EXPECT_EQ(runs.Count(), 0u);
+    EXPECT_EQ(runs.PointCount(0), 0u);
+    EXPECT_TRUE(runs.AllPoints(0).empty());
+}
+
+TEST(RunSet, NanXGoesToTheEndOfItsRun) {
+    TRunSet runs = OneLine();
+    runs.StartRun({});
+    runs.Append(0, NAN, 1);
+    runs.Append(0, 3, 2);
+    runs.Append(0, 1, 3);
+    const std::vector<TChartPoint> line = RunOf(runs, 0);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[0], (TChartPoint{1, 3}));
+    EXPECT_EQ(line[1], (TChartPoint{3, 2}));
+    EXPECT_TRUE(std::isnan(line[2].x));
+}
+
+TEST(RunSet, EachLineIsItsChartsOnItsOwnScaleAndEachRunKeepsItsSource) {
+    TRunSet runs({TAxisScale::Logarithmic, TAxisScale::Linear});
+    runs.StartRun("computed", 39.0);
+    runs.Append(0, 1, 1e10);
+    runs.Append(1, 1, -0.5);
+    runs.StartRun("file.txt", std::string("file.txt"));
+    runs.Append(0, 2, 1e12);
+    EXPECT_EQ(runs.Plotted(0, 0), (std::vector<TChartPoint>{{1, 10.0}}));
+    EXPECT_EQ(runs.Plotted(0, 1), (std::vector<TChartPoint>{{1, -0.5}}));
+    EXPECT_TRUE(runs.Points(1, 1).empty());
+    EXPECT_EQ(runs.PointCount(0), 2u);
+    EXPECT_EQ(runs.PointCount(1), 1u);
+    EXPECT_EQ(runs.Extent(0).yMax, 12.0);
+    EXPECT_EQ(runs.Extent(1).yMax, -0.5);
+    ASSERT_NE(runs.SourceAs<double>(0), nullptr);
+    EXPECT_EQ(*runs.SourceAs<double>(0), 39.0);
+    EXPECT_EQ(runs.SourceAs<double>(1), nullptr);
+    EXPECT_EQ(*runs.SourceAs<std::string>(1), "file.txt");
+}
+
+// A picture of a run made at a stamp is a picture of it while the stamp
+// stays: it changes with the run's points, and no later run, even after a
+// clear, takes up a stamp given before.
+TEST(RunSet, AStampChangesWithTheRunsPointsAndIsNeverGivenAgain) {
+    TRunSet runs = OneLine();
+    runs.StartRun("a");
+    runs.Append(0, 1, 1);
+    const std::uint64_t first = runs.Stamp(0);
+    runs.StartRun("b");
+    EXPECT_EQ(runs.Stamp(0), first); // a new run leaves the older alone
+    const std::uint64_t second = runs.Stamp(1);
+    runs.Append(0, 2, 2);
+    EXPECT_NE(runs.Stamp(1), second);
+    runs.SetVisible(0, 1, false);
+    EXPECT_EQ(runs.Stamp(0), first); // hiding is not a change of points
+    std::vector<std::uint64_t> given{first, second, runs.Stamp(1)};
+    runs.Clear();
+    runs.StartRun("a");
+    runs.Append(0, 1, 1);
+    for (std::uint64_t stamp : given)
+        EXPECT_NE(runs.Stamp(0), stamp);
+    runs.RemoveLastRun();
+    runs.StartRun("a");
+    for (std::uint64_t stamp : given)
+        EXPECT_NE(runs.Stamp(0), stamp);
+}
+
+// ------------------------------------------------------ legend clicks
+
+// count runs, those in hidden hidden.
+TRunSet RunsWith(std::size_t count, const std::vector<std::size_t>& hidden) {
+    TRunSet runs = OneLine();
+    for (std::size_t run = 0; run < count; ++run)
+        runs.StartRun(std::to_string(run));
+    for (std::size_t run : hidden)
+        runs.SetVisible(run, run + 1, false);
+    return runs;
+}
+
+struct ClickCase {
+    const char* name;
+    std::size_t runs;
+    std::vector<std::size_t> hidden;
+    TLegendEntry clicked;
+    TVisibilityChange expected;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
+const ClickCase kClicks[] = {
+    {"ARunShownIsHidden", 3, {}, TLegendEntry::ForRun(1), {1, 2, false}},
+    {"ARunHiddenIsShown", 3, {1}, TLegendEntry::ForRun(1), {1, 2, true}},
+    {"OlderRunsAllShownAreHidden", 12, {}, TLegendEntry::ForOlderRuns(), {0, 4, false}},
+    // Hidden while any of them is shown: one shown among hidden ones is
+    // enough, and one hidden among shown ones does not turn them on.
+    {"OlderRunsOneShownAreHidden", 12, {0, 1, 3}, TLegendEntry::ForOlderRuns(), {0, 4, false}},
+    {"OlderRunsOneHiddenAreHidden", 12, {2}, TLegendEntry::ForOlderRuns(), {0, 4, false}},
+    {"OlderRunsAllHiddenAreShown", 12, {0, 1, 2, 3}, TLegendEntry::ForOlderRuns(), {0, 4, true}},
+    {"ARunNoLongerThereChangesNothing", 2, {}, TLegendEntry::ForRun(5), {0, 0, true}},
+};
+
+class LegendClick : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(LegendClick, ShowsOrHidesWhatTheEntryNames) {
+    const ClickCase& c = GetParam();
+    const TRunSet runs = RunsWith(c.runs, c.hidden);
+    EXPECT_EQ(ClickedVisibility(c.clicked, runs), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunSet, LegendClick, ::testing::ValuesIn(kClicks),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
