@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTabBar>
 
+#include "plot/RunSet.h"
 #include "ui/ChartView.h"
 #include "ui/LineChart.h"
 
@@ -28,10 +29,11 @@ public:
         const TLineChart* chart = static_cast<const TChartView*>(widget())->LineChart();
         if (chart == nullptr)
             return text;
+        const TRunSet& all = chart->Runs();
         std::size_t hidden = 0;
-        for (std::size_t run = 0; run < chart->RunCount(); ++run)
-            hidden += chart->RunVisible(run) ? 0 : 1;
-        const QString runs = RunsSentence(chart->RunCount(), hidden);
+        for (std::size_t run = 0; run < all.Count(); ++run)
+            hidden += all.Visible(run) ? 0 : 1;
+        const QString runs = RunsSentence(all.Count(), hidden);
         return text.isEmpty() ? runs : QCoreApplication::translate("AccessibleNames", "%1%2").arg(text, runs);
     }
 };

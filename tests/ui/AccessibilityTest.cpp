@@ -220,7 +220,7 @@ const TRunCountCase kRunCountCases[] = {
     {"OneHidden", false,
      [](MainWindow& f) {
          Runs(f, 3);
-         f.toggleRun(1);
+         f.toggleLegendEntry(TLegendEntry::ForRun(1));
      },
      "。実行 3 件（うち 1 件は非表示）", nullptr},
     {"OneTakenBack", false,
@@ -240,7 +240,7 @@ const TRunCountCase kRunCountCases[] = {
     {"TwoWithOneHiddenInEnglish", true,
      [](MainWindow& f) {
          Runs(f, 2);
-         f.toggleRun(0);
+         f.toggleLegendEntry(TLegendEntry::ForRun(0));
      },
      nullptr, " 2 runs (1 of them hidden)"},
 };

@@ -163,7 +163,7 @@ TEST_F(TForm1Test, FullWidthNumbersRunAsTheirAsciiForms) {
     MainWindow ascii;
     ascii.controls().Button1->click();
     EXPECT_EQ(AllCells(), TableTexts(ascii));
-    EXPECT_EQ(form.chart(TSeries::Electrons).RunLabel(0), ascii.chart(TSeries::Electrons).RunLabel(0));
+    EXPECT_EQ(form.chart(TSeries::Electrons).Runs().Label(0), ascii.chart(TSeries::Electrons).Runs().Label(0));
 }
 
 TEST_F(TForm1Test, EveryWayOfClosingClosesTheWindow) {
