@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Kelvara developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and every test with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer in a folder of its own, and runs the whole test
-# suite there, end-to-end tests included (they start the instrumented
-# program). Any report fails the run: ASan and UBSan stop at the first error,
-# and LeakSanitizer fails every program that still leaks when it exits.
+# UndefinedBehaviorSanitizer (at -O1: CMakeLists.txt) in a folder of its
+# own, and runs the whole test suite there, end-to-end tests included (they
+# start the instrumented program). Any report fails the run: ASan and UBSan
+# stop at the first error, and LeakSanitizer fails every program that still
+# leaks when it exits.
 #   scripts/sanitize.sh                      build folder build-sanitize
 #   SANITIZE_BUILD=my-build scripts/sanitize.sh
 set -euo pipefail
@@ -26,4 +27,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
     -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 cmake --build "$build" -j "$jobs"
-(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 900)
+# Twice as many tests at once as processors: the end-to-end tests mostly
+# wait (scripts/test.sh).
+(cd "$build" && ctest --output-on-failure -j "$((2 * jobs))" --timeout 900)

@@ -7,23 +7,22 @@
 
 #include <cmath>
 
+#include "CarriersTesting.h"
 #include "carriers/FermiDirac.h"
 
 namespace {
 
-constexpr double k = 8.617e-5;
-
 TEST(IntrinsicLevel, LiesAboveMidGapByThreeQuartersKTTimesTheLogOfTheMassRatio) {
     // The stated material: the heavier holes push Ei up from 0.56 eV.
     for (double T : {10.0, 300.0, 1000.0})
-        EXPECT_NEAR(IntrinsicLevel(TModel{}, T), 0.56 + 0.75 * k * T * std::log(0.55 / 0.33), 1e-12) << T;
+        EXPECT_NEAR(IntrinsicLevel(TModel{}, T), 0.56 + 0.75 * kBoltzmann * T * std::log(0.55 / 0.33), 1e-12) << T;
 }
 
 TEST(IntrinsicLevel, FollowsATemperatureDependentGap) {
     const TModel si = PresetModel(TMaterial::Si);
     const double T = 600;
     const double gap = 1.17 - 4.73e-4 * T * T / (T + 636);
-    EXPECT_NEAR(IntrinsicLevel(si, T), gap / 2 + 0.75 * k * T * std::log(0.81 / 1.08), 1e-12);
+    EXPECT_NEAR(IntrinsicLevel(si, T), gap / 2 + 0.75 * kBoltzmann * T * std::log(0.81 / 1.08), 1e-12);
 }
 
 TEST(IntrinsicLevel, UnderFermiDiracStatisticsBalancesTheBandsEvenWhereTheyAreDegenerate) {
@@ -42,7 +41,7 @@ TEST(IntrinsicLevel, UnderFermiDiracStatisticsBalancesTheBandsEvenWhereTheyAreDe
     narrow.electronMass = 0.01;
     narrow.holeMass = 0.6;
     narrow.statistics = TStatistics::FermiDirac;
-    const double T = 300, kT = k * T;
+    const double T = 300, kT = kBoltzmann * T;
     const double Ei = IntrinsicLevel(narrow, T);
     const double n = 0.01 * std::sqrt(0.01) * *FermiDiracHalf((Ei - 0.02) / kT);
     const double p = 0.6 * std::sqrt(0.6) * *FermiDiracHalf((0.0 - Ei) / kT);

@@ -11,14 +11,12 @@
 #include <ostream>
 #include <string>
 
+#include "CarriersTesting.h"
 #include "carriers/TemperatureSweep.h"
 
 namespace {
 
-constexpr double k = 8.617e-5; // [eV/K] the program's Boltzmann constant
-
 const TDopingInput kUndoped = MakeDopingInput(39.0, 0.0, 45.0, 0.0);
-const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
 
 TModel Precise(TModel model) {
     model.stopRule = TStopRule::Precise;
@@ -29,8 +27,6 @@ TModel WithStatistics(TModel model, TStatistics statistics) {
     model.statistics = statistics;
     return model;
 }
-
-double Residual(const TCarrierPoint& p) { return ((p.n + p.N_Aminus) - p.p) - p.N_Dplus; }
 
 // Nc from the masses and Eg from Varshni, written out here rather than
 // taken from the program.
@@ -62,7 +58,7 @@ TEST_P(IntrinsicSample, IsSolvedExactlyAtEveryTemperatureOfTheSweep) {
     const TModel model = Precise(GetParam().model);
     for (double T = 10.0; T <= 1000.0; T += 10.0) {
         SCOPED_TRACE(T);
-        const double kT = k * T;
+        const double kT = kBoltzmann * T;
         const double Ncv = Nc(model.electronMass, T);
         const double Nvv = Nc(model.holeMass, T);
         const double Eg = Gap(model, T);
