@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "plot/RunSet.h"
 #include "ui/ChartExport.h"
@@ -25,27 +27,43 @@ TChartView::TChartView(QWidget* parent) : QChartView(parent), imageSave_(this) {
     // Without tracking, moves arrive only while a button is held.
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // As its chart will ask (TLineChart), from the start: the chart may be
+    // built only when first needed.
+    setRenderHint(QPainter::Antialiasing, true);
 }
 
 TChartView::~TChartView() = default;
 
 void TChartView::SetLineChart(TLineChart* chart) { chart_ = chart; }
 
-TLineChart* TChartView::LineChart() const { return chart_; }
+void TChartView::SetLineChartBuilder(std::function<TLineChart*()> build) { build_ = std::move(build); }
+
+TLineChart* TChartView::LineChart() const {
+    if (!chart_ && build_)
+        chart_ = build_();
+    return chart_;
+}
+
+void TChartView::showEvent(QShowEvent* event) {
+    // Built before it is first painted, so that it is never seen half made.
+    LineChart();
+    QChartView::showEvent(event);
+}
 
 QPointF TChartView::ChartPosition(const QPoint& position) const { return chart()->mapFromScene(mapToScene(position)); }
 
 void TChartView::mousePressEvent(QMouseEvent* event) {
-    if (chart_ && event->button() == Qt::LeftButton) {
+    TLineChart* const lineChart = LineChart();
+    if (lineChart && event->button() == Qt::LeftButton) {
         if (const std::optional<TLegendEntry> entry =
-                chart_->LegendEntryAt(ChartPosition(event->position().toPoint()))) {
+                lineChart->LegendEntryAt(ChartPosition(event->position().toPoint()))) {
             QToolTip::hideText();
             emit LegendEntryClicked(*entry);
             event->accept();
             return;
         }
     }
-    if (chart_ && event->button() == Qt::LeftButton
+    if (lineChart && event->button() == Qt::LeftButton
         && chart()->plotArea().contains(ChartPosition(event->position().toPoint()))) {
         QToolTip::hideText();
         if (band_ == nullptr)
@@ -76,8 +94,8 @@ void TChartView::mouseReleaseEvent(QMouseEvent* event) {
         dragging_ = false;
         band_->hide();
         const QRect rect = QRect(bandOrigin_, event->position().toPoint()).normalized();
-        if (chart_)
-            chart_->ZoomTo(QRectF(ChartPosition(rect.topLeft()), ChartPosition(rect.bottomRight())));
+        if (TLineChart* const lineChart = LineChart())
+            lineChart->ZoomTo(QRectF(ChartPosition(rect.topLeft()), ChartPosition(rect.bottomRight())));
         event->accept();
         return;
     }
@@ -113,7 +131,8 @@ void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPositio
     // The tip stays while the mouse rests on the point, however long, and
     // goes as it moves off the line (or leaves the view).
     constexpr int kForAsLongAsItRests = std::numeric_limits<int>::max();
-    std::optional<QString> tip = chart_ ? chart_->ToolTipAt(ChartPosition(position)) : std::nullopt;
+    const TLineChart* const lineChart = LineChart();
+    std::optional<QString> tip = lineChart ? lineChart->ToolTipAt(ChartPosition(position)) : std::nullopt;
     // A run named after its file shows the name as it is, even one that
     // looks like markup (a tip would read that as rich text).
     if (tip && Qt::mightBeRichText(*tip))
@@ -125,6 +144,7 @@ void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPositio
 }
 
 QMenu* TChartView::CreateContextMenu() {
+    const TLineChart* const lineChart = LineChart();
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ChartMenu"));
     QAction* save = menu->addAction(tr("画像を保存…"), this, [this] { SaveImage(); });
@@ -132,25 +152,25 @@ QMenu* TChartView::CreateContextMenu() {
     menu->addSeparator();
     QAction* reset = menu->addAction(tr("全体を表示"), this, [this] { ResetZoom(); });
     menu->addSeparator();
-    if (chart_ && chart_->OffersLandmarks()) {
+    if (lineChart && lineChart->OffersLandmarks()) {
         QAction* levels = menu->addAction(tr("準位を表示"));
         levels->setObjectName(QStringLiteral("ShowLevels"));
         levels->setCheckable(true);
-        levels->setChecked(chart_->LandmarksShown());
+        levels->setChecked(lineChart->LandmarksShown());
         connect(levels, &QAction::toggled, this, &TChartView::LandmarksToggled);
     }
     QAction* kelvin = menu->addAction(tr("温度目盛を表示"));
     kelvin->setObjectName(QStringLiteral("ShowTemperatureAxis"));
     kelvin->setCheckable(true);
-    kelvin->setChecked(chart_ && chart_->TemperatureAxisShown());
+    kelvin->setChecked(lineChart && lineChart->TemperatureAxisShown());
     connect(kelvin, &QAction::toggled, this, &TChartView::TemperatureAxisToggled);
     menu->addSeparator();
     QAction* removeLast = menu->addAction(tr("最後の実行を消す"), this, [this] { RemoveLastRun(); });
     QAction* clear = menu->addAction(tr("グラフを消去"), this, [this] { AskToClear(); });
     for (QAction* action : {save, copy, clear, kelvin})
-        action->setEnabled(chart_ != nullptr);
-    reset->setEnabled(chart_ && chart_->IsZoomed());
-    removeLast->setEnabled(chart_ && !chart_->Runs().Empty());
+        action->setEnabled(lineChart != nullptr);
+    reset->setEnabled(lineChart && lineChart->IsZoomed());
+    removeLast->setEnabled(lineChart && !lineChart->Runs().Empty());
     return menu;
 }
 
@@ -163,21 +183,23 @@ void TChartView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TChartView::ResetZoom() {
-    if (chart_)
-        chart_->ResetZoom();
+    if (TLineChart* const lineChart = LineChart())
+        lineChart->ResetZoom();
 }
 
 void TChartView::SaveImage() {
-    if (!chart_)
+    TLineChart* const lineChart = LineChart();
+    if (!lineChart)
         return;
-    if (const std::optional<QString> saved = imageSave_.Run(*chart_))
+    if (const std::optional<QString> saved = imageSave_.Run(*lineChart))
         emit ImageSaved(*saved);
 }
 
 void TChartView::CopyImage() {
-    if (!chart_)
+    TLineChart* const lineChart = LineChart();
+    if (!lineChart)
         return;
-    QApplication::clipboard()->setImage(RenderChartImage(*chart_, devicePixelRatioF()));
+    QApplication::clipboard()->setImage(RenderChartImage(*lineChart, devicePixelRatioF()));
     emit ImageCopied();
 }
 

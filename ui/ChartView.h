@@ -16,6 +16,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 #include "plot/LegendEntry.h"
 #include "ui/ChartImageSave.h"
 
@@ -31,8 +33,11 @@ public:
     explicit TChartView(QWidget* parent = nullptr);
     ~TChartView() override;
 
-    // The chart whose points the view's commands work on.
+    // The chart whose points the view's commands work on. With a builder,
+    // the chart is made when it is first needed: before the view is first
+    // shown, or when anything asks for it here.
     void SetLineChart(TLineChart* chart);
+    void SetLineChartBuilder(std::function<TLineChart*()> build);
     TLineChart* LineChart() const;
 
     // The context menu, built afresh each time (the caller owns it).
@@ -71,12 +76,14 @@ protected:
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowToolTip(const QPoint& position, const QPoint& globalPosition);
     QPointF ChartPosition(const QPoint& position) const;
 
-    QPointer<TLineChart> chart_;
+    mutable QPointer<TLineChart> chart_;
+    std::function<TLineChart*()> build_;
     QRubberBand* band_ = nullptr;
     QPoint bandOrigin_;
     bool dragging_ = false;

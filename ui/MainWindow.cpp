@@ -24,6 +24,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultFileOpen.h"
 #include "results/SafeFileWrite.h"
+#include "ui/AboutBox.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ChartView.h"
 #include "ui/ExceptionDisplay.h"
@@ -90,22 +91,6 @@ MainWindow::MainWindow(QWidget* parent)
     new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    const char separator = SystemDecimalSeparator();
-    // The electron chart's title has a second, empty line: that is how it
-    // was designed, and it sets its plot a line lower than the other two.
-    charts_[IndexOf(TSeries::Electrons)] =
-        std::make_unique<TLineChart>(ui->Chart1, runs_, IndexOf(TSeries::Electrons), tr("電子濃度の温度依存性\n"),
-                                     QStringLiteral("n [cm<sup>−3</sup>]"), separator);
-    charts_[IndexOf(TSeries::Holes)] =
-        std::make_unique<TLineChart>(ui->Chart2, runs_, IndexOf(TSeries::Holes), tr("正孔濃度の温度依存性"),
-                                     QStringLiteral("p [cm<sup>−3</sup>]"), separator);
-    charts_[IndexOf(TSeries::FermiLevel)] =
-        std::make_unique<TLineChart>(ui->Chart3, runs_, IndexOf(TSeries::FermiLevel), tr("フェルミ準位の温度依存性"),
-                                     QStringLiteral("Ef [eV]"), separator);
-    charts_[IndexOf(TSeries::Electrons)]->SetQuantity({"n", "cm^-3"});
-    charts_[IndexOf(TSeries::Holes)]->SetQuantity({"p", "cm^-3"});
-    charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({"Ef", "eV"});
-    charts_[IndexOf(TSeries::FermiLevel)]->OfferLandmarks(true);
     connectChartCommands();
 
     setStartupContents();
@@ -147,12 +132,52 @@ void MainWindow::setStartupContents() {
     ui->PageControl1->setCurrentIndex(kDataPage);
 }
 
+TChartView* MainWindow::chartView(TSeries series) const {
+    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
+    return views[IndexOf(series)];
+}
+
+TLineChart& MainWindow::lineChart(TSeries series) const {
+    std::unique_ptr<TLineChart>& chart = charts_[IndexOf(series)];
+    if (chart)
+        return *chart;
+    // Built when first needed (its page shown, a run, a command), not with
+    // the window: the charts are on pages the window opens behind the
+    // table, and building them is most of what the window would otherwise
+    // do before it can appear. A chart built late shows the runs as they
+    // are then, as one built at once would after the same changes.
+    const char separator = SystemDecimalSeparator();
+    TChartView* view = chartView(series);
+    switch (series) {
+    case TSeries::Electrons:
+        // The electron chart's title has a second, empty line: that is how
+        // it was designed, and it sets its plot a line lower than the other
+        // two.
+        chart = std::make_unique<TLineChart>(view, runs_, IndexOf(series), tr("電子濃度の温度依存性\n"),
+                                             QStringLiteral("n [cm<sup>−3</sup>]"), separator);
+        chart->SetQuantity({"n", "cm^-3"});
+        break;
+    case TSeries::Holes:
+        chart = std::make_unique<TLineChart>(view, runs_, IndexOf(series), tr("正孔濃度の温度依存性"),
+                                             QStringLiteral("p [cm<sup>−3</sup>]"), separator);
+        chart->SetQuantity({"p", "cm^-3"});
+        break;
+    case TSeries::FermiLevel:
+        chart = std::make_unique<TLineChart>(view, runs_, IndexOf(series), tr("フェルミ準位の温度依存性"),
+                                             QStringLiteral("Ef [eV]"), separator);
+        chart->SetQuantity({"Ef", "eV"});
+        chart->OfferLandmarks(true);
+        break;
+    }
+    view->SetLineChart(chart.get());
+    return *chart;
+}
+
 void MainWindow::connectChartCommands() {
     // Each chart's menu and legend act on all three; the table keeps its rows.
-    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
     for (TSeries series : kAllSeries) {
-        TChartView* view = views[IndexOf(series)];
-        view->SetLineChart(charts_[IndexOf(series)].get());
+        TChartView* view = chartView(series);
+        view->SetLineChartBuilder([this, series] { return &lineChart(series); });
         connect(view, &TChartView::ClearRequested, this, [this] { clearCharts(); });
         connect(view, &TChartView::RemoveLastRunRequested, this, [this] { removeLastRun(); });
         connect(view, &TChartView::LegendEntryClicked, this,
@@ -183,8 +208,8 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::setPictureNotes(const QString& note) {
-    for (auto& chart : charts_)
-        chart->SetPictureNote(note);
+    for (TSeries series : kAllSeries)
+        lineChart(series).SetPictureNote(note);
 }
 
 void MainWindow::startRun(const QString& label, TRunSource source) {
@@ -192,8 +217,8 @@ void MainWindow::startRun(const QString& label, TRunSource source) {
 }
 
 void MainWindow::showRuns() {
-    for (auto& chart : charts_)
-        chart->Refresh();
+    for (TSeries series : kAllSeries)
+        lineChart(series).Refresh();
 }
 
 void MainWindow::removeLastRun() {
@@ -211,8 +236,8 @@ void MainWindow::clearCharts() {
     runs_.Clear();
     updateLevels();
     // Emptied, each chart shows its whole (empty) view again.
-    for (auto& chart : charts_)
-        chart->ResetZoom();
+    for (TSeries series : kAllSeries)
+        lineChart(series).ResetZoom();
     showStatus(tr("グラフを消去しました（データの表はそのままです）"));
 }
 
@@ -223,17 +248,17 @@ void MainWindow::toggleLegendEntry(const TLegendEntry& entry) {
 }
 
 void MainWindow::showTemperatureAxes(bool on) {
-    for (auto& chart : charts_)
-        chart->ShowTemperatureAxis(on);
+    for (TSeries series : kAllSeries)
+        lineChart(series).ShowTemperatureAxis(on);
 }
 
 void MainWindow::showLevels(bool on) {
-    charts_[IndexOf(TSeries::FermiLevel)]->ShowLandmarks(on);
+    lineChart(TSeries::FermiLevel).ShowLandmarks(on);
     updateLevels();
 }
 
 void MainWindow::updateLevels() {
-    TLineChart& fermi = *charts_[IndexOf(TSeries::FermiLevel)];
+    TLineChart& fermi = lineChart(TSeries::FermiLevel);
     std::vector<TLandmark> landmarks;
     // Worked out only while shown: under Fermi–Dirac statistics Ei is
     // solved for at every temperature.
@@ -367,8 +392,10 @@ void MainWindow::showModelSettings() {
 }
 
 void MainWindow::showAbout() {
-    if (aboutBox_)
-        aboutBox_->exec();
+    // Built on first use, like the other dialogs: the window appears sooner.
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    aboutBox_->exec();
 }
 
 void MainWindow::quit() { close(); }

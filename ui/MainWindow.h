@@ -24,6 +24,7 @@ class ModelDialog;
 class QDialog;
 class QLabel;
 class QTableWidget;
+class TChartView;
 
 // The main window (object name "Form1"): the doping inputs, the execute and
 // close buttons, and the tabbed charts and result table that hold every
@@ -42,7 +43,8 @@ public:
     // in which case any existing file is left exactly as it was.
     bool saveFile(const QString& path);
 
-    // The version dialog showAbout() shows; it lives as long as the program.
+    // The version dialog showAbout() shows: the window builds an AboutBox
+    // of its own on first use unless it was given one.
     void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
 
     // The model the next 「実 行」 solves with: the stated one until the
@@ -53,7 +55,7 @@ public:
     // The runs on the charts, each with its line on every chart, and the
     // chart that shows a quantity's lines.
     const TRunSet& runs() const { return runs_; }
-    const TLineChart& chart(TSeries series) const { return *charts_[IndexOf(series)]; }
+    const TLineChart& chart(TSeries series) const { return lineChart(series); }
     // The result table ("StringGrid1") and the status line under the
     // buttons ("Label15").
     QTableWidget* table() const;
@@ -105,6 +107,10 @@ private:
     void scrollContentWhenSmall();
     void connectHandlers();
     void connectChartCommands();
+    // The view a quantity's chart is shown in, and the chart, built on
+    // first use.
+    TChartView* chartView(TSeries series) const;
+    TLineChart& lineChart(TSeries series) const;
     void startRun(const QString& label, TRunSource source);
     // The Fermi-level chart's levels, of the newest computed run.
     void updateLevels();
@@ -124,7 +130,8 @@ private:
     // The one list of runs; the charts, their legends and the status line
     // show it, and a change to it is a change to all of them.
     TRunSet runs_;
-    std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
+    // Built on first use (lineChart()), which a const look at a chart may be.
+    mutable std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
     QDialog* aboutBox_ = nullptr;
     ModelDialog* modelDialog_ = nullptr;
     TModel model_;
