@@ -17,6 +17,22 @@
 # 100-260 MB, and reading it back costs about what parsing the headers
 # does, so they are not used.)
 
+# Compiles go through ccache where it is installed (scripts/setup.sh
+# installs it), so that a build in another folder with the same options
+# (scripts/run.sh's build-release and the plain build, say) reuses what was
+# compiled once. base_dir lets the folders share: paths inside the source
+# tree count relative to the build folder. Depend mode takes the headers a
+# compile read from its own dependency file instead of running the
+# preprocessor once more, so that a compile not found costs next to
+# nothing extra. The Debian package is built without it (debian/rules).
+option(KELVARA_CCACHE "Compile through ccache when it is installed" ON)
+if(KELVARA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(KELVARA_CCACHE_PROGRAM ccache)
+  if(KELVARA_CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_DEPEND=1 ${KELVARA_CCACHE_PROGRAM})
+  endif()
+endif()
+
 # Where CheckUnityNames.cmake is, for the function below.
 set(KELVARA_BUILD_SPEED_DIR ${CMAKE_CURRENT_LIST_DIR})
 

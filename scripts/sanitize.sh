@@ -27,6 +27,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
     -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 cmake --build "$build" -j "$jobs"
-# Twice as many tests at once as processors: the end-to-end tests mostly
-# wait (scripts/test.sh).
-(cd "$build" && ctest --output-on-failure -j "$((2 * jobs))" --timeout 900)
+# Four times as many tests at once as processors: the end-to-end tests
+# mostly wait (scripts/test.sh).
+(cd "$build" && ctest --output-on-failure -j "$((4 * jobs))" --timeout 900)

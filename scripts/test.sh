@@ -22,8 +22,8 @@ stage() {
 jobs=$(nproc)
 # The end-to-end tests spend most of their time waiting for the X server,
 # the window manager and xdotool (each has a display of its own), so ctest
-# runs twice as many tests at once as there are processors.
-test_jobs=$((2 * jobs))
+# runs four times as many tests at once as there are processors.
+test_jobs=$((4 * jobs))
 build_and_test() {
     # Without GoogleTest or Google Benchmark the build would leave the tests
     # out; here that is an error. Warnings are errors too.
