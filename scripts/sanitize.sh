@@ -22,9 +22,12 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# KELVARA_SANITIZE (CMakeLists.txt) holds the list of sanitizers.
+# KELVARA_SANITIZE (CMakeLists.txt) holds the list of sanitizers. Each
+# GoogleTest program runs in four processes, each with its share of the
+# tests, not one process a test (KELVARA_TESTS_PER_PROGRAM,
+# tests/CMakeLists.txt): the instrumented programs start slowly.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF \
+    -DKELVARA_SANITIZE=ON -DKELVARA_BUILD_BENCHMARKS=OFF -DKELVARA_TESTS_PER_PROGRAM=ON \
     -DBUILD_TESTING=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 cmake --build "$build" -j "$jobs"
 # Four times as many tests at once as processors: the end-to-end tests
