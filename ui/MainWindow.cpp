@@ -79,7 +79,10 @@ std::vector<TAxisScale> ChartScales() {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), runs_(ChartScales()) {
-    ui->setupUi(this);
+    {
+        const TInstalledFacesWhileBuilding faces;
+        ui->setupUi(this);
+    }
     UseInstalledFaces(this);
     FitHeadlines({{ui->Label1, ui->Label5, ui->Edit1},
                   {ui->Label2, ui->Label6, ui->Edit2},

@@ -46,7 +46,10 @@ void Show(QLineEdit* edit, const QString& text) {
 } // namespace
 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ModelDialog>()) {
-    ui->setupUi(this);
+    {
+        const TInstalledFacesWhileBuilding faces;
+        ui->setupUi(this);
+    }
     UseInstalledFaces(this);
     KeepDialogOnScreen(this, ui->ButtonRow);
     setWindowIcon(KelvaraWindowIcon());
