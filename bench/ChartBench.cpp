@@ -10,7 +10,10 @@
 // The goal: a press at 1000 runs costs at most 1.5 times a press on a fresh
 // window (compare BM_PressWithPointsPerSeries/100000 with
 // BM_PressOnFreshWindow), and a kept run a bounded number of bytes
-// (BM_MemoryPerKeptRun's bytes_per_run).
+// (BM_MemoryPerKeptRun's bytes_per_run). Taking the last run back at 1000
+// runs, and bringing it (or all 1000 after 「グラフを消去」) back, costs no
+// more than a press there (BM_TakeBackAtThousandRuns,
+// BM_UndoTakingBackAtThousandRuns, BM_UndoClearingAtThousandRuns).
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +122,54 @@ void BM_MemoryPerKeptRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryPerKeptRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The handler, the event loop's turn and a paint, as for a press.
+template <typename Command>
+void CommandAndPaint(MainWindow& form, Command command) {
+    command();
+    QApplication::processEvents();
+    Ui::MainWindow& ui = form.controls();
+    for (QWidget* widget : {static_cast<QWidget*>(ui.Chart1), static_cast<QWidget*>(ui.Chart2),
+                            static_cast<QWidget*>(ui.Chart3), static_cast<QWidget*>(ui.StringGrid1)})
+        benchmark::DoNotOptimize(widget->grab());
+}
+
+// 「最後の実行を消す」 at 1000 runs: the table and the fields go back to the
+// run before, and every chart draws one run fewer.
+void BM_TakeBackAtThousandRuns(benchmark::State& state) {
+    const auto form = WindowAfterRuns(1000);
+    for (auto _ : state) {
+        CommandAndPaint(*form, [&] { form->removeLastRun(); });
+        state.PauseTiming();
+        CommandAndPaint(*form, [&] { form->undoTakingBack(); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TakeBackAtThousandRuns)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_UndoTakingBackAtThousandRuns(benchmark::State& state) {
+    const auto form = WindowAfterRuns(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CommandAndPaint(*form, [&] { form->removeLastRun(); });
+        state.ResumeTiming();
+        CommandAndPaint(*form, [&] { form->undoTakingBack(); });
+    }
+}
+BENCHMARK(BM_UndoTakingBackAtThousandRuns)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// All 1000 runs back after 「グラフを消去」.
+void BM_UndoClearingAtThousandRuns(benchmark::State& state) {
+    const auto form = WindowAfterRuns(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CommandAndPaint(*form, [&] { form->clearCharts(); });
+        state.ResumeTiming();
+        CommandAndPaint(*form, [&] { form->undoTakingBack(); });
+    }
+    state.counters["runs"] = static_cast<double>(form->runs().Count());
+}
+BENCHMARK(BM_UndoClearingAtThousandRuns)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The electron chart in front, after 100 runs of different doping, so the
 // line is thick with points of equal x.

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kelvara developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The numeric core on its own: one sweep of 100 temperatures.
+// The numeric core on its own: one sweep of 100 temperatures. Goals: the
+// default sweep (BM_SweepPoints, BM_RunSweep) at most 1.5 times what it
+// cost before every point was checked against the precise solution, and
+// a compensated sweep under 精密 (CompensatedPrecise) at most three times
+// an uncompensated one (SweepWithModel/Precise).
 
 #include <benchmark/benchmark.h>
 
@@ -94,5 +98,70 @@ BENCHMARK_CAPTURE(SweepWithModel, Everything, [](TModel& m) {
     m.acceptorDegeneracy = 4.0;
     m.stopRule = TStopRule::Precise;
 })->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A compensated sample under 精密 (N_D = N_A, a shallow donor and a deep
+// acceptor): at most three times the uncompensated start-up sweep,
+// SweepWithModel/Precise.
+void CompensatedPrecise(benchmark::State& state, const TDopingInput& doping) {
+    TModel model;
+    model.stopRule = TStopRule::Precise;
+    int passes = 0;
+    for (auto _ : state) {
+        const TSweepResult sweep = RunSweep(doping, model);
+        passes = 0;
+        for (const TCarrierPoint& point : sweep.points)
+            passes += point.passes;
+        benchmark::DoNotOptimize(sweep);
+    }
+    state.counters["passes"] = passes;
+}
+BENCHMARK_CAPTURE(CompensatedPrecise, Equal, MakeDopingInput(45.0, 1e16, 300.0, 1e16))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CompensatedPrecise, ShortBy1e12, MakeDopingInput(45.0, 1e16, 45.0, 1e16 * (1 - 1e-12)))
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The start-up doping with three further species (two donors, one
+// acceptor), under each statistics and stop rule.
+void ThreeFurtherSpecies(benchmark::State& state, TStatistics statistics, TStopRule rule) {
+    TModel model;
+    model.statistics = statistics;
+    model.stopRule = rule;
+    model.donorDegeneracy = 2.0;
+    model.furtherDonors = {{52.0, 5e15, 2.0}, {150.0, 2e15, 2.0}};
+    model.furtherAcceptors = {{300.0, 3e15, 4.0}};
+    int passes = 0;
+    for (auto _ : state) {
+        const TSweepResult sweep = RunSweep(kStartup, model);
+        passes = 0;
+        for (const TCarrierPoint& point : sweep.points)
+            passes += point.passes;
+        benchmark::DoNotOptimize(sweep);
+    }
+    state.counters["passes"] = passes;
+}
+BENCHMARK_CAPTURE(ThreeFurtherSpecies, Boltzmann, TStatistics::Boltzmann, TStopRule::Standard)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ThreeFurtherSpecies, BoltzmannPrecise, TStatistics::Boltzmann, TStopRule::Precise)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ThreeFurtherSpecies, FermiDirac, TStatistics::FermiDirac, TStopRule::Standard)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ThreeFurtherSpecies, FermiDiracPrecise, TStatistics::FermiDirac, TStopRule::Precise)
+    ->Unit(benchmark::kMicrosecond);
+
+// The stated model on a compensated sample: most points are rough, so each
+// of them is solved precisely as well to say so.
+void CompensatedStated(benchmark::State& state) {
+    const TDopingInput doping = MakeDopingInput(45.0, 1e16, 300.0, 1e16);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSweep(doping));
+}
+BENCHMARK(CompensatedStated)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,9 +7,9 @@
 // F½(η) = 1/Γ(3/2) ∫₀^∞ √x / (1 + exp(x − η)) dx, so that a band holds
 // Nc·F½(η) carriers and F½(η) → exp(η) far below the band edge.
 //
-// GSL computes it in the middle range. This is the only place that calls
-// GSL, and it turns GSL's abort-on-error handler off before its first call,
-// whoever calls first: an error becomes an empty result, never an abort.
+// GSL computes it in the middle range, with GSL's abort-on-error handler
+// turned off before its first call (GslErrors.h): an error becomes an empty
+// result, never an abort.
 
 #include <optional>
 
@@ -25,3 +25,7 @@ std::optional<double> LogFermiDiracHalf(double eta);
 
 // F½(η) itself, which may underflow to 0 or overflow to infinity.
 std::optional<double> FermiDiracHalf(double eta);
+
+// d ln F½ / dη = F₋½(η) / F½(η): 1 far below the band edge, falling as
+// 1.5/η far above it. Empty when η is not a number or GSL reports an error.
+std::optional<double> FermiDiracHalfLogSlope(double eta);

@@ -8,6 +8,8 @@
 // Energies in eV measured up from the valence-band edge, densities in
 // cm^-3, temperatures in K.
 
+#include <limits>
+
 #include "carriers/Material.h"
 
 // The doping as entered, plus the two level positions derived from it.
@@ -37,8 +39,12 @@ struct TCarrierPoint {
     double Ef = 0.0;
     double n = 0.0;
     double p = 0.0;
-    double N_Dplus = 0.0;
-    double N_Aminus = 0.0;
+    double N_Dplus = 0.0;  // ionised donors, every species of them
+    double N_Aminus = 0.0; // ionised acceptors, every species of them
+    // The intrinsic density and level at T, filled in by the sweep
+    // (TemperatureSweep.h); not numbers where a point is solved alone.
+    double ni = std::numeric_limits<double>::quiet_NaN();
+    double Ei = std::numeric_limits<double>::quiet_NaN();
     int passes = 0;         // bisection passes actually made
     bool converged = false; // false: stopped because the midpoint stopped moving
     // The bound on |residual| the point was solved to [cm^-3]; 0 when the

@@ -3,32 +3,47 @@
 
 #include "carriers/SweepSummary.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// "Not small" means the tolerance is more than this share of the densities.
+// What "off" means: more than this share of n or p, or this many eV of Ef.
 constexpr double kRoughShare = 0.01;
+constexpr double kRoughLevel = 1e-3;
+
+// How far off a density is from the precise one, as a share of it.
+double DensityOff(double density, double precise, double levelOff, double kT) {
+    if (precise >= std::numeric_limits<double>::min() && std::isfinite(density))
+        return std::fabs(density / precise - 1.0);
+    return std::expm1(levelOff / kT);
+}
 
 } // namespace
 
-bool IsRoughlySolved(const TCarrierPoint& point) {
-    if (!point.converged)
-        return false;
-    const double largest =
-        std::max({std::fabs(point.n), std::fabs(point.p), std::fabs(point.N_Dplus), std::fabs(point.N_Aminus)});
-    return point.tolerance > kRoughShare * largest;
+bool IsRoughlySolved(const TCarrierPoint& point, const TCarrierPoint& precise, double kT) {
+    const double levelOff = std::fabs(point.Ef - precise.Ef);
+    return !(levelOff <= kRoughLevel) || DensityOff(point.n, precise.n, levelOff, kT) > kRoughShare
+           || DensityOff(point.p, precise.p, levelOff, kT) > kRoughShare;
 }
 
-void TSweepSummary::Add(const TCarrierPoint& point) {
+void TSweepSummary::Add(const TCarrierPoint& point, const TPointCheck& check) {
     ++temperatures;
-    if (point.failure == TPointFailure::NoSignChange)
+    TPointStanding standingHere = TPointStanding::Solved;
+    if (point.failure == TPointFailure::NoSignChange) {
         noSignChange.push_back(point.T);
-    else if (point.failure == TPointFailure::NotComputable)
+        standingHere = TPointStanding::NoSignChange;
+    } else if (point.failure == TPointFailure::NotComputable) {
         notComputable.push_back(point.T);
-    else if (!point.converged)
+        standingHere = TPointStanding::NotComputable;
+    } else if (!point.converged) {
         unsolved.push_back(point.T);
-    else if (IsRoughlySolved(point))
+        standingHere = TPointStanding::Unsolved;
+    } else if (check.rough) {
         rough.push_back(point.T);
+        standingHere = TPointStanding::Rough;
+    }
+    if (check.nearBandEdge)
+        nearBandEdge.push_back(point.T);
+    standing.push_back(standingHere);
 }

@@ -5,13 +5,25 @@
 
 #include "carriers/ModelNeutrality.h"
 
+namespace {
+
+// The point at T, checked (SolveAndCheck) and counted.
+void Take(TSweepResult& sweep, const TDopingInput& doping, double T, const TModel& model) {
+    TCheckedPoint checked = SolveAndCheck(doping, T, model);
+    checked.point.ni = checked.check.ni;
+    checked.point.Ei = checked.check.Ei;
+    sweep.summary.Add(checked.point, checked.check);
+    sweep.points.push_back(checked.point);
+}
+
+} // namespace
+
 TSweepResult RunSweep(const TDopingInput& doping) {
     TSweepResult sweep;
     sweep.points.reserve(100);
-    for (double T = kSweepFirstT; T <= kSweepLastT; T += kSweepStepT) {
-        sweep.points.push_back(SolveNeutrality(doping, T));
-        sweep.summary.Add(sweep.points.back());
-    }
+    sweep.summary.standing.reserve(100);
+    for (double T = kSweepFirstT; T <= kSweepLastT; T += kSweepStepT)
+        Take(sweep, doping, T, TModel{});
     return sweep;
 }
 
@@ -22,9 +34,8 @@ TSweepResult RunSweep(const TDopingInput& doping, const TModel& model, const TTe
     sweep.summary.step = grid.step;
     const std::size_t count = grid.Count();
     sweep.points.reserve(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        sweep.points.push_back(SolveNeutrality(doping, grid.At(k), model));
-        sweep.summary.Add(sweep.points.back());
-    }
+    sweep.summary.standing.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        Take(sweep, doping, grid.At(k), model);
     return sweep;
 }

@@ -14,9 +14,11 @@
 #include "carriers/SweepSummary.h"
 #include "carriers/TemperatureGrid.h"
 
+// Every point carries its intrinsic density and level (ni, Ei) besides
+// what the solver gave it.
 struct TSweepResult {
     std::vector<TCarrierPoint> points; // one per temperature, coldest first
-    TSweepSummary summary;             // which of them not to take at face value
+    TSweepSummary summary;             // which of them not to take at face value, and why
 };
 
 // Solves at T = 10, 20, ... 1000 K. The temperature is a double stepped by

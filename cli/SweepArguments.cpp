@@ -3,14 +3,18 @@
 
 #include "cli/SweepArguments.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <variant>
 
+#include "cli/ColumnsOption.h"
 #include "cli/Quoting.h"
+#include "cli/SpeciesOption.h"
 #include "cli/TemperatureOption.h"
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "report/DopingFields.h"
 #include "report/ModelFields.h"
 
 namespace {
@@ -19,15 +23,15 @@ namespace {
 constexpr char kPoint = '.';
 
 struct TDopingOption {
-    const char* name;
-    double TSweepOptions::*field;
+    TDopingField field;
+    double TSweepOptions::*value;
 };
 
 constexpr std::array kDopingOptions{
-    TDopingOption{"--donor-level", &TSweepOptions::E_D1},
-    TDopingOption{"--donor-density", &TSweepOptions::N_D1},
-    TDopingOption{"--acceptor-level", &TSweepOptions::E_A1},
-    TDopingOption{"--acceptor-density", &TSweepOptions::N_A1},
+    TDopingOption{TDopingField::DonorLevel, &TSweepOptions::E_D1},
+    TDopingOption{TDopingField::DonorDensity, &TSweepOptions::N_D1},
+    TDopingOption{TDopingField::AcceptorLevel, &TSweepOptions::E_A1},
+    TDopingOption{TDopingField::AcceptorDensity, &TSweepOptions::N_A1},
 };
 
 // The options that take a word out of a list.
@@ -40,6 +44,8 @@ constexpr std::array kMaterialWords{
     TMaterialWord{"si", TMaterial::Si},
     TMaterialWord{"ge", TMaterial::Ge},
     TMaterialWord{"gaas", TMaterial::GaAs},
+    TMaterialWord{"4h-sic", TMaterial::SiC4H},
+    TMaterialWord{"gan", TMaterial::GaN},
 };
 struct TStatisticsWord {
     const char* word;
@@ -51,7 +57,7 @@ constexpr std::array kStatisticsWords{
 };
 
 // Options that take a value, apart from the doping ones and the model fields.
-enum class TValueOption { Output, Material, Statistics, Temperatures };
+enum class TValueOption { Output, Material, Statistics, Temperatures, Columns, Donor, Acceptor };
 
 // One argument split into an option's name and the value written into it
 // ("--name=value", "-oFILE"), if any.
@@ -82,10 +88,25 @@ std::optional<TSweepCommand> RequestedCommand(const std::vector<std::string>& ar
 
 std::optional<std::size_t> DopingOptionNamed(const std::string& name) {
     for (std::size_t k = 0; k < kDopingOptions.size(); ++k)
-        if (name == kDopingOptions[k].name)
+        if (name == DopingOption(kDopingOptions[k].field))
             return k;
     return std::nullopt;
 }
+
+// A word of a list in any case: "Si", "GAAS" and "Fermi-Dirac" are words
+// of the lists too.
+bool SameWord(std::string_view typed, std::string_view word) {
+    if (typed.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i] >= 'A' && typed[i] <= 'Z' ? static_cast<char>(typed[i] - 'A' + 'a') : typed[i];
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+std::string OptionOf(TModelField field) { return RuleOf(field).option; }
 
 std::optional<TModelField> ModelFieldNamed(const std::string& name) {
     for (TModelField field : kAllModelFields)
@@ -94,16 +115,28 @@ std::optional<TModelField> ModelFieldNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<TValueOption> ValueOptionNamed(const std::string& name) {
-    if (name == "-o" || name == "--output")
+// The sweep's own options (-o, --temperatures, --columns) only when reading
+// its command line.
+std::optional<TValueOption> ValueOptionNamed(const std::string& name, bool sweep) {
+    if (sweep && (name == "-o" || name == "--output"))
         return TValueOption::Output;
     if (name == "--material")
         return TValueOption::Material;
     if (name == "--statistics")
         return TValueOption::Statistics;
-    if (name == "--temperatures")
+    if (sweep && name == "--temperatures")
         return TValueOption::Temperatures;
+    if (sweep && name == "--columns")
+        return TValueOption::Columns;
+    if (name == "--donor")
+        return TValueOption::Donor;
+    if (name == "--acceptor")
+        return TValueOption::Acceptor;
     return std::nullopt;
+}
+
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 template <typename Words>
@@ -115,17 +148,31 @@ std::string WordList(const Words& words) {
 }
 
 // Reads the arguments one option at a time; the first error ends it.
+// other: another command's options; none for kelvara-sweep's own.
 class TArgumentReader {
 public:
-    explicit TArgumentReader(const std::vector<std::string>& args) : args_(args) {}
+    TArgumentReader(const std::vector<std::string>& args, const TOtherCommandOptions* other)
+        : args_(args), other_(other) {
+        if (other_) {
+            parsed_.options.E_D1 = other_->E_D1;
+            parsed_.options.N_D1 = other_->N_D1;
+            parsed_.options.E_A1 = other_->E_A1;
+            parsed_.options.N_A1 = other_->N_A1;
+        }
+    }
 
     TParsedArguments Read() {
         for (next_ = 0; next_ < args_.size() && parsed_.error.empty();)
             Take(args_[next_++]);
-        if (parsed_.error.empty())
+        if (parsed_.error.empty() && !other_)
             RequireDoping();
         if (parsed_.error.empty())
             BuildModel();
+        // The other command checks the doping at its own temperatures.
+        if (parsed_.error.empty() && !other_)
+            CheckDoping();
+        if (parsed_.error.empty())
+            AddSpecies();
         return parsed_;
     }
 
@@ -145,16 +192,18 @@ private:
 
     void Take(const std::string& arg) {
         TOptionWord word = SplitOption(arg);
-        if (word.name == "--table" || word.name == "--precise") {
+        if (other_ && TakeOther(arg, word))
+            return;
+        if ((word.name == "--table" && !other_) || word.name == "--precise") {
             if (word.value)
                 return Fail(Substitute(Tr("%1 は値を取りません: %2"), {word.name, Quoted(*word.value)}));
             if (word.name == "--table")
                 parsed_.options.table = true;
             else
-                parsed_.options.model.stopRule = TStopRule::Precise;
+                choice_.stopRule = TStopRule::Precise;
             return;
         }
-        const std::optional<TValueOption> valueOption = ValueOptionNamed(word.name);
+        const std::optional<TValueOption> valueOption = ValueOptionNamed(word.name, !other_);
         const std::optional<std::size_t> doping = DopingOptionNamed(word.name);
         const std::optional<TModelField> field = ModelFieldNamed(word.name);
         if (!valueOption && !doping && !field) {
@@ -169,6 +218,8 @@ private:
         }
         if (doping)
             return TakeDoping(*doping, *word.value);
+        if (valueOption == TValueOption::Donor || valueOption == TValueOption::Acceptor)
+            return TakeSpecies(word.name, *word.value);
         if (!FirstTime(word.name))
             return;
         if (field)
@@ -178,7 +229,40 @@ private:
         case TValueOption::Material: return TakeMaterial(*word.value);
         case TValueOption::Statistics: return TakeStatistics(*word.value);
         case TValueOption::Temperatures: return TakeTemperatures(*word.value);
+        case TValueOption::Columns: return TakeColumns(*word.value);
+        case TValueOption::Donor:
+        case TValueOption::Acceptor: break;
         }
+    }
+
+    // The other command's options and operands; false when arg is none of
+    // them (one of the model's, or unknown).
+    bool TakeOther(const std::string& arg, TOptionWord& word) {
+        const bool withValue = Listed(other_->withValue, word.name);
+        const bool withoutValue = Listed(other_->withoutValue, word.name);
+        if (withoutValue) {
+            if (word.value)
+                Fail(Substitute(Tr("%1 は値を取りません: %2"), {word.name, Quoted(*word.value)}));
+            else
+                Fail(other_->take(word.name, ""));
+            return true;
+        }
+        if (withValue) {
+            if (!word.value) {
+                if (next_ >= args_.size()) {
+                    Fail(Substitute(Tr("%1: 値がありません"), {word.name}));
+                    return true;
+                }
+                word.value = args_[next_++];
+            }
+            Fail(other_->take(word.name, *word.value));
+            return true;
+        }
+        if (other_->takeOperand && (arg.empty() || arg.front() != '-' || arg == "-")) {
+            Fail(other_->takeOperand(arg));
+            return true;
+        }
+        return false;
     }
 
     // "-" is standard output. An empty name, or one starting with '=', is
@@ -196,27 +280,27 @@ private:
     }
 
     void TakeDoping(std::size_t doping, const std::string& value) {
-        const std::string name = kDopingOptions[doping].name;
+        const std::string name = DopingOption(kDopingOptions[doping].field);
         if (given_[doping])
             return Fail(Substitute(Tr("%1 が二度指定されています"), {name}));
         given_[doping] = true;
-        const std::optional<double> number = TryParseNumber(value, kPoint);
-        if (!number)
-            return Fail(name + ": " + EConvertError(OneLine(value)).what());
-        parsed_.options.*kDopingOptions[doping].field = *number;
+        shownDoping_[doping] = OneLine(value);
+        const TFieldReading reading = ReadDopingField(value, kPoint, shownDoping_[doping]);
+        if (!reading.value)
+            return Fail(name + ": " + reading.problem);
+        parsed_.options.*kDopingOptions[doping].value = *reading.value;
     }
 
+    // Read with the others once all are given (BuildModel).
     void TakeModelField(TModelField field, const std::string& value) {
-        const TFieldReading reading = ReadModelField(field, value, kPoint, OneLine(value));
-        if (!reading.value)
-            return Fail(std::string(RuleOf(field).option) + ": " + reading.problem);
-        fields_[static_cast<std::size_t>(field)] = *reading.value;
+        choice_.fields.push_back({field, value, OneLine(value)});
     }
 
     void TakeMaterial(const std::string& value) {
+        // A material's name in any case: Si, GaAs, 4H-SiC, GaN.
         for (const TMaterialWord& word : kMaterialWords)
-            if (value == word.word) {
-                material_ = word.material;
+            if (SameWord(value, word.word)) {
+                choice_.material = word.material;
                 return;
             }
         Fail(Substitute(Tr("%1: %2 は %3 のどれかにしてください"),
@@ -225,8 +309,8 @@ private:
 
     void TakeStatistics(const std::string& value) {
         for (const TStatisticsWord& word : kStatisticsWords)
-            if (value == word.word) {
-                parsed_.options.model.statistics = word.statistics;
+            if (SameWord(value, word.word)) {
+                choice_.statistics = word.statistics;
                 return;
             }
         Fail(Substitute(Tr("%1: %2 は %3 のどれかにしてください"),
@@ -240,67 +324,84 @@ private:
         parsed_.options.grid = std::get<TTemperatureGrid>(grid);
     }
 
+    void TakeColumns(const std::string& value) {
+        std::variant<std::vector<TPointQuantity>, std::string> columns = ParseColumns(value);
+        if (const std::string* problem = std::get_if<std::string>(&columns))
+            return Fail("--columns: " + *problem);
+        parsed_.options.columns = std::get<std::vector<TPointQuantity>>(columns);
+    }
+
+    // Read once the model and the temperatures are known (AddSpecies), in
+    // the order given; only their number is checked here.
+    void TakeSpecies(const std::string& name, const std::string& value) {
+        std::vector<std::string>& given = name == "--donor" ? donors_ : acceptors_;
+        if (given.size() == kMostSpeciesOptions)
+            return Fail(Substitute(Tr("%1 は %2 回までです"), {name, std::to_string(kMostSpeciesOptions)}));
+        given.push_back(value);
+    }
+
+    // The further species, after the first of each kind, into the model.
+    void AddSpecies() {
+        TModel& model = parsed_.options.model;
+        for (const bool donor : {true, false}) {
+            for (const std::string& value : donor ? donors_ : acceptors_) {
+                // The other command checks its levels at its own temperatures.
+                const TTemperatureGrid& grid = other_ ? kNoSweep : parsed_.options.grid;
+                std::variant<TImpurity, std::string> species = ParseSpecies(value, donor, model, grid);
+                if (const std::string* problem = std::get_if<std::string>(&species))
+                    return Fail(*problem);
+                (donor ? model.furtherDonors : model.furtherAcceptors).push_back(std::get<TImpurity>(species));
+            }
+        }
+    }
+
     void RequireDoping() {
         for (std::size_t k = 0; k < kDopingOptions.size(); ++k)
             if (!given_[k])
-                return Fail(Substitute(Tr("%1 が指定されていません"), {kDopingOptions[k].name}));
+                return Fail(Substitute(Tr("%1 が指定されていません"), {DopingOption(kDopingOptions[k].field)}));
     }
 
-    const std::optional<double>& Field(TModelField field) const { return fields_[static_cast<std::size_t>(field)]; }
-
-    // The material's set, then each model field given on top of it.
+    // The model the options describe, by the rules the dialog follows too.
     void BuildModel() {
-        TModel& model = parsed_.options.model;
-        const TModel base = PresetModel(material_);
-        model.material = base.material;
-        model.varshni = base.varshni;
-        model.gap = base.gap;
-        model.gap0 = base.gap0;
-        model.alpha = base.alpha;
-        model.beta = base.beta;
-        model.electronMass = base.electronMass;
-        model.holeMass = base.holeMass;
-
-        const bool constantGap = Field(TModelField::Gap).has_value();
-        const bool varshni = Field(TModelField::Gap0) || Field(TModelField::Alpha) || Field(TModelField::Beta);
-        if (constantGap && varshni)
-            return Fail(Tr("--gap は --gap0、--alpha、--beta と一緒には指定できません"));
-        if (varshni && !base.varshni
-            && !(Field(TModelField::Gap0) && Field(TModelField::Alpha) && Field(TModelField::Beta)))
-            return Fail(Substitute(
-                Tr("--material %1 には Eg(T) の値がないので、--gap0、--alpha、--beta をすべて指定してください"),
-                {WordOf(material_)}));
-        for (TModelField field : kAllModelFields) {
-            if (const std::optional<double>& value = Field(field)) {
-                model.*RuleOf(field).member = *value;
-                if (field != TModelField::DonorDegeneracy && field != TModelField::AcceptorDegeneracy)
-                    model.material = TMaterial::Custom;
-            }
-        }
-        if (constantGap)
-            model.varshni = false;
-        if (varshni)
-            model.varshni = true;
-
-        const TTemperatureGrid& grid = parsed_.options.grid;
-        if (const std::string problem = ModelProblem(model, grid.At(grid.Count() - 1)); !problem.empty())
-            Fail(problem);
+        // The other command checks the gap at its own temperatures: here at
+        // one, the lowest, where no gap closes.
+        const TTemperatureGrid& grid = other_ ? kNoSweep : parsed_.options.grid;
+        const TModelBuild build = ::BuildModel(choice_, kPoint, grid, {OptionOf, MaterialOption});
+        if (!build.model)
+            return Fail(build.problem);
+        parsed_.options.model = *build.model;
     }
 
-    static const char* WordOf(TMaterial material) {
+    // Each level in the gap and each density not negative, for the model
+    // and the temperatures asked for; in the order of the usage.
+    void CheckDoping() {
+        for (std::size_t k = 0; k < kDopingOptions.size(); ++k) {
+            const TDopingOption& doping = kDopingOptions[k];
+            const std::string problem = DopingProblem(doping.field, parsed_.options.*doping.value, shownDoping_[k],
+                                                      parsed_.options.model, parsed_.options.grid);
+            if (!problem.empty())
+                return Fail(std::string(DopingOption(doping.field)) + ": " + problem);
+        }
+    }
+
+    static std::string MaterialOption(TMaterial material) {
         for (const TMaterialWord& word : kMaterialWords)
             if (word.material == material)
-                return word.word;
-        return "?";
+                return std::string("--material ") + word.word;
+        return "--material";
     }
 
+    static constexpr TTemperatureGrid kNoSweep{1.0, 1.0, 1.0};
+
     const std::vector<std::string>& args_;
+    const TOtherCommandOptions* other_;
     std::size_t next_ = 0;
     TParsedArguments parsed_;
     std::array<bool, kDopingOptions.size()> given_{};
+    std::array<std::string, kDopingOptions.size()> shownDoping_{}; // as a message quotes each value
     std::vector<std::string> seen_;
-    TMaterial material_ = TMaterial::Standard;
-    std::array<std::optional<double>, kAllModelFields.size()> fields_{};
+    std::vector<std::string> donors_, acceptors_; // --donor and --acceptor as given
+    TModelChoice choice_;
 };
 
 } // namespace
@@ -311,5 +412,14 @@ TParsedArguments ParseSweepArguments(const std::vector<std::string>& args) {
         parsed.command = *command;
         return parsed;
     }
-    return TArgumentReader(args).Read();
+    return TArgumentReader(args, nullptr).Read();
+}
+
+TParsedArguments ParseModelArguments(const std::vector<std::string>& args, const TOtherCommandOptions& other) {
+    if (const std::optional<TSweepCommand> command = RequestedCommand(args)) {
+        TParsedArguments parsed;
+        parsed.command = *command;
+        return parsed;
+    }
+    return TArgumentReader(args, &other).Read();
 }

@@ -18,6 +18,7 @@ rm -f "$prefix.log"
 
 [ -x "$prefix/bin/kelvara" ] || fail "bin/kelvara is missing or not executable"
 [ -x "$prefix/bin/kelvara-sweep" ] || fail "bin/kelvara-sweep is missing or not executable"
+[ -x "$prefix/bin/kelvara-fit" ] || fail "bin/kelvara-fit is missing or not executable"
 desktop=$prefix/share/applications/org.kelvara.kelvara.desktop
 [ -f "$desktop" ] || fail "share/applications/org.kelvara.kelvara.desktop is missing"
 [ -f "$prefix/share/metainfo/org.kelvara.kelvara.metainfo.xml" ] || fail "share/metainfo/org.kelvara.kelvara.metainfo.xml is missing"
@@ -32,7 +33,7 @@ done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/kelvara.svg" || fail "no scalable icon"
 # The manual pages, English and Japanese, as written in packaging/man.
 for language in "" ja/; do
-    for page in kelvara.1 kelvara-sweep.1; do
+    for page in kelvara.1 kelvara-sweep.1 kelvara-fit.1; do
         cmp -s "$prefix/share/man/${language}man1/$page" "$(dirname "$0")/man/$language$page" ||
             fail "share/man/${language}man1/$page is missing or not packaging/man/$language$page"
     done
@@ -44,6 +45,9 @@ done
 message=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$prefix/bin/kelvara-sweep" --donor-level x 2>&1 || true)
 [ "$message" = "kelvara-sweep: --donor-level: 'x' is not a valid floating point number" ] ||
     fail "the installed kelvara-sweep said: $message"
+message=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$prefix/bin/kelvara-fit" --carrier x 2>&1 || true)
+[ "$message" = "kelvara-fit: --carrier: 'x' must be one of n, p" ] ||
+    fail "the installed kelvara-fit said: $message"
 
 # The entry must start the installed program by name, with the installed icon.
 entry() { sed -n "s/^$1=//p" "$desktop"; }

@@ -6,7 +6,7 @@
 # alone and installed beside the menu entry it launches; the menu entry
 # passes desktop-file-validate without a word; the newest release is the
 # project's version, as is debian/changelog's; the launchable is the
-# installed entry; and the binaries it provides are the two the project
+# installed entry; and the binaries it provides are the three the project
 # installs.
 #   check_metadata.sh <project version> <build dir>
 set -euo pipefail
@@ -60,8 +60,8 @@ changelog=$(sed -n '1s/^kelvara (\([^)]*\)).*/\1/p' "$here/../debian/changelog")
 [ "$changelog" = "$version" ] ||
     fail "debian/changelog's newest version is '$changelog', but project(VERSION) is $version"
 binaries=$(field '(?<=<binary>)[^<]*' | sort | tr '\n' ' ')
-[ "$binaries" = "kelvara kelvara-sweep " ] || fail "it provides the binaries '$binaries'"
-for binary in kelvara kelvara-sweep; do
+[ "$binaries" = "kelvara kelvara-fit kelvara-sweep " ] || fail "it provides the binaries '$binaries'"
+for binary in kelvara kelvara-sweep kelvara-fit; do
     [ -x "$tmp/root/usr/bin/$binary" ] || fail "the install does not hold usr/bin/$binary"
 done
 echo "packaging_metadata: passed"

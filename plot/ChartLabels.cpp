@@ -82,7 +82,12 @@ std::vector<std::string> LinearTickLabels(const std::vector<double>& ticks, doub
 }
 
 std::string PointToolTip(double x, double value, const TQuantity& quantity, bool logarithmic, char decimalSeparator) {
-    const std::string temperature = WithSeparator(ToChars(1000.0 / x, std::chars_format::general, 6), decimalSeparator);
+    return PointToolTipAtTemperature(1000.0 / x, value, quantity, logarithmic, decimalSeparator);
+}
+
+std::string PointToolTipAtTemperature(double T, double value, const TQuantity& quantity, bool logarithmic,
+                                      char decimalSeparator) {
+    const std::string temperature = WithSeparator(ToChars(T, std::chars_format::general, 6), decimalSeparator);
     std::string number;
     if (logarithmic)
         number = Scientific(value, 2, decimalSeparator);

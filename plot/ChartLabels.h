@@ -31,3 +31,6 @@ struct TQuantity {
 // like "T = 300 K" and "n = 1.23e+16 cm^-3". Concentrations (a logarithmic
 // chart) get three significant digits, energies four decimals.
 std::string PointToolTip(double x, double value, const TQuantity& quantity, bool logarithmic, char decimalSeparator);
+// The same of a point that stands for temperature T [K] wherever it is.
+std::string PointToolTipAtTemperature(double T, double value, const TQuantity& quantity, bool logarithmic,
+                                      char decimalSeparator);

@@ -19,3 +19,11 @@ std::vector<TChartPoint> LineToDraw(const std::vector<TChartPoint>& plotted, con
         thinned.push_back(plotted[i]);
     return ClipPolyline(thinned, box);
 }
+
+std::vector<TChartPoint> MarkersToDraw(const std::vector<TChartPoint>& plotted, const TPlotFrame& frame) {
+    std::vector<TChartPoint> inside;
+    for (const TChartPoint& p : plotted)
+        if (p.x >= frame.xMin && p.x <= frame.xMax && p.y >= frame.yMin && p.y <= frame.yMax)
+            inside.push_back(p);
+    return inside;
+}

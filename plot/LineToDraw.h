@@ -26,3 +26,8 @@ bool ThinsLine(std::size_t points, const TPlotFrame& frame, bool thinning);
 
 // plotted: the drawable points in plotted units, in ascending x.
 std::vector<TChartPoint> LineToDraw(const std::vector<TChartPoint>& plotted, const TPlotFrame& frame, bool thinning);
+
+// A run drawn as markers alone (a measurement): the points inside the view,
+// every one of them; none is thinned, and none is moved to the view's edge
+// as a cut line's ends are.
+std::vector<TChartPoint> MarkersToDraw(const std::vector<TChartPoint>& plotted, const TPlotFrame& frame);

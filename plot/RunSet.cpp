@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -23,7 +25,7 @@ TRunSet::TRun& TRunSet::NewestRun() {
     return runs_.back();
 }
 
-void TRunSet::StartRun(std::string label, std::any source) {
+void TRunSet::StartNamedRun(TRunName name, std::any source, TRunDrawing drawing) {
     if (!runs_.empty()) {
         // The finished run takes its order and keeps no room to grow.
         for (std::size_t line = 0; line < LineCount(); ++line) {
@@ -34,7 +36,30 @@ void TRunSet::StartRun(std::string label, std::any source) {
                 points->shrink_to_fit();
         }
     }
-    runs_.push_back({std::move(label), true, std::move(source), ++lastStamp_, std::vector<TLine>(LineCount())});
+    std::string label = FullName(name);
+    runs_.push_back({std::move(name),
+                     std::move(label),
+                     true,
+                     std::move(source),
+                     ++lastStamp_,
+                     std::vector<TLine>(LineCount()),
+                     {},
+                     drawing,
+                     {}});
+}
+
+void TRunSet::ReplaceLine(std::size_t run, std::size_t line, const std::vector<TChartPoint>& points) {
+    TLine& to = runs_[run].lines[line];
+    counts_[line] -= to.given.size() + to.givenWaiting.size();
+    to = TLine{};
+    for (const TChartPoint& p : points) {
+        to.givenWaiting.push_back(p);
+        if (const std::optional<TChartPoint> plotted = PlottedPoint(p, scales_[line]))
+            to.plottedWaiting.push_back(*plotted);
+    }
+    counts_[line] += points.size();
+    runs_[run].stamp = ++lastStamp_;
+    RecomputeExtents();
 }
 
 void TRunSet::Append(std::size_t line, double x, double y) {
@@ -50,12 +75,76 @@ void TRunSet::Append(std::size_t line, double x, double y) {
     run.stamp = ++lastStamp_;
 }
 
+void TRunSet::FlagPoint(double x) {
+    TRun& run = NewestRun();
+    const auto at = std::lower_bound(run.flagged.begin(), run.flagged.end(), x, XBefore);
+    if (at != run.flagged.end() && (*at == x || (std::isnan(*at) && std::isnan(x))))
+        return;
+    run.flagged.insert(at, x);
+    run.stamp = ++lastStamp_;
+}
+
+void TRunSet::SetTemperatures(std::vector<TChartPoint> temperatures) {
+    std::stable_sort(temperatures.begin(), temperatures.end(),
+                     [](const TChartPoint& a, const TChartPoint& b) { return a.x < b.x; });
+    NewestRun().temperatures = std::move(temperatures);
+}
+
+double TRunSet::TemperatureAt(std::size_t run, double x) const {
+    const std::vector<TChartPoint>& own = runs_[run].temperatures;
+    const auto at =
+        std::lower_bound(own.begin(), own.end(), x, [](const TChartPoint& p, double value) { return p.x < value; });
+    if (at != own.end() && at->x == x)
+        return at->y;
+    return 1000.0 / x;
+}
+
 void TRunSet::RemoveLastRun() {
     if (runs_.empty())
         return;
     for (std::size_t line = 0; line < LineCount(); ++line)
         counts_[line] -= runs_.back().lines[line].given.size() + runs_.back().lines[line].givenWaiting.size();
     runs_.pop_back();
+    RecomputeExtents();
+}
+
+TRunSet TRunSet::TakeLastRun() {
+    TRunSet taken(scales_);
+    if (runs_.empty())
+        return taken;
+    // Settled, so that what is kept takes no room to grow.
+    for (std::size_t line = 0; line < LineCount(); ++line)
+        (void)Settled(runs_.size() - 1, line);
+    taken.runs_.push_back(std::move(runs_.back()));
+    runs_.pop_back();
+    taken.Recount();
+    Recount();
+    return taken;
+}
+
+TRunSet TRunSet::TakeAll() {
+    TRunSet taken(scales_);
+    taken.runs_.swap(runs_);
+    taken.Recount();
+    Recount();
+    return taken;
+}
+
+void TRunSet::PutBack(TRunSet taken, std::size_t at) {
+    if (taken.LineCount() != LineCount() || taken.runs_.empty())
+        return;
+    for (TRun& run : taken.runs_)
+        run.stamp = ++lastStamp_;
+    const auto where = runs_.begin() + static_cast<std::ptrdiff_t>(std::min(at, runs_.size()));
+    runs_.insert(where, std::make_move_iterator(taken.runs_.begin()), std::make_move_iterator(taken.runs_.end()));
+    Recount();
+}
+
+void TRunSet::Recount() {
+    std::fill(counts_.begin(), counts_.end(), 0);
+    for (const TRun& run : runs_)
+        for (std::size_t line = 0; line < LineCount(); ++line)
+            counts_[line] += run.lines[line].given.size() + run.lines[line].givenWaiting.size();
     RecomputeExtents();
 }
 

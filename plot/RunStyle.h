@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,14 +79,16 @@ TLegendChoice ChooseLegend(std::size_t runCount);
 // The entry that sums up the older runs, UTF-8: 「ほか 992 件」.
 std::string OtherRunsLabel(std::size_t others);
 
-// Where the legend's entries go: row by row, in as many equal columns as
-// the width allows (at least one), each column as wide as the widest entry
-// or the whole width, whichever is less.
+// Where the legend's entries go, in the legend's own coordinates: under
+// the plot, row by row in as many equal columns as the width allows (at
+// least one), each column as wide as the widest entry or the whole width,
+// whichever is less; or beside it, column by column.
 struct TLegendLayout {
     struct TPlace {
         double x = 0.0; // from the legend's left edge
         double y = 0.0; // from its top
         double width = 0.0;
+        double height = 0.0;
     };
     std::vector<TPlace> places; // one per entry, in order
     std::size_t columns = 0;
@@ -92,5 +96,24 @@ struct TLegendLayout {
     double width = 0.0;
     double height = 0.0;
 };
+
+// Entries of one line each, rowHeight high.
 TLegendLayout LayOutLegend(const std::vector<double>& entryWidths, double available, double rowHeight,
                            double columnGap);
+
+// How tall entry i is when given width (a long one wraps onto more lines).
+using TEntryHeight = std::function<double(std::size_t entry, double width)>;
+
+// Under the plot: rows in equal columns within available, each row as
+// tall as its tallest entry, rowGap between rows.
+TLegendLayout LayOutLegendRows(const std::vector<double>& entryWidths, double available, const TEntryHeight& heightOf,
+                               double rowGap, double columnGap);
+
+// Beside the plot: down the first column, then the next, in columns of
+// one width, the narrowest legend whose entries stand within
+// availableHeight: as few columns as may be, each no narrower than
+// leastColumn (or the widest entry, if less) and all together within
+// maxWidth. Nothing when no such legend exists.
+std::optional<TLegendLayout> LayOutLegendColumns(const std::vector<double>& entryWidths, double leastColumn,
+                                                 double maxWidth, double availableHeight, const TEntryHeight& heightOf,
+                                                 double rowGap, double columnGap);

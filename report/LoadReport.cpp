@@ -77,3 +77,17 @@ std::string DescribeLoad(const TLoadedResults& loaded) {
         return read + Repeated(firstShort);
     return read + ShortRecord(firstShort, records > 0);
 }
+
+bool OnTheStatedGrid(const TLoadedResults& loaded) {
+    // A record's temperature was read when its first number was.
+    for (int record = 0; record < kRecordsPerFile && record * kFieldsPerRecord < loaded.numbersRead; ++record)
+        if (loaded.records[static_cast<std::size_t>(record)].T != 10.0 * (record + 1))
+            return false;
+    return true;
+}
+
+std::string DescribeLoadedTemperatures(const TLoadedResults& loaded) {
+    if (OnTheStatedGrid(loaded))
+        return "";
+    return Tr("このファイルの温度は 10 K 刻みではありません。グラフの横軸は行の位置で描いています");
+}

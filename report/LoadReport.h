@@ -13,3 +13,12 @@
 
 // One or two sentences in the user's language (Tr()), UTF-8.
 std::string DescribeLoad(const TLoadedResults& loaded);
+
+// Whether the temperatures read from the file are those of a computation,
+// 10, 20, … K in the file's order (the rows the file did not fill, which
+// repeat its last values, aside). A file saved from another temperature
+// grid is loaded as any other, each record where its row's temperature
+// would be: then the user is told so.
+bool OnTheStatedGrid(const TLoadedResults& loaded);
+// The sentence that says so (Tr()), UTF-8; empty for a file on the grid.
+std::string DescribeLoadedTemperatures(const TLoadedResults& loaded);

@@ -5,6 +5,7 @@
 
 #include "platform/Messages.h"
 #include "platform/NumberText.h"
+#include "report/SpeciesFields.h"
 
 namespace {
 
@@ -63,4 +64,99 @@ std::string ModelProblem(const TModel& model, double highestT) {
         return Substitute(Tr("Eg(T) = Eg(0) − αT²/(T + β) が %1 K で 0 以下になります。Eg(0)、α、β を見直してください"),
                           {Plain(highestT)});
     return "";
+}
+
+double HighestTemperature(const TTemperatureGrid& grid) { return grid.At(grid.Count() - 1); }
+
+namespace {
+
+bool IsVarshniField(TModelField field) {
+    return field == TModelField::Gap0 || field == TModelField::Alpha || field == TModelField::Beta;
+}
+
+bool IsMaterialField(TModelField field) {
+    return field != TModelField::DonorDegeneracy && field != TModelField::AcceptorDegeneracy;
+}
+
+TModelBuild Fault(TModelFault fault, std::string problem, std::optional<TModelField> field = std::nullopt) {
+    TModelBuild build;
+    build.fault = fault;
+    build.field = field;
+    build.problem = std::move(problem);
+    return build;
+}
+
+} // namespace
+
+TModelBuild BuildModel(const TModelChoice& choice, char decimalSeparator, const TTemperatureGrid& grid,
+                       const TModelNaming& naming) {
+    const TModel base = PresetModel(choice.material);
+    TModel model = base;
+    model.statistics = choice.statistics;
+    model.stopRule = choice.stopRule;
+
+    bool constantGap = false;
+    bool varshniGiven = false;
+    std::array<bool, kAllModelFields.size()> given{};
+    for (const TModelFieldText& entry : choice.fields) {
+        const TFieldReading reading = entry.value
+                                          ? TFieldReading{entry.value, {}}
+                                          : ReadModelField(entry.field, entry.text, decimalSeparator, entry.shown);
+        if (!reading.value)
+            return Fault(TModelFault::Field, naming.field(entry.field) + ": " + reading.problem, entry.field);
+        model.*RuleOf(entry.field).member = *reading.value;
+        if (IsMaterialField(entry.field))
+            model.material = TMaterial::Custom;
+        constantGap |= entry.field == TModelField::Gap;
+        varshniGiven |= IsVarshniField(entry.field);
+        given[static_cast<std::size_t>(entry.field)] = true;
+    }
+
+    const bool varshni = choice.varshni.value_or(constantGap ? false : varshniGiven || base.varshni);
+    if ((constantGap && varshniGiven) || (varshni && constantGap) || (!varshni && varshniGiven))
+        return Fault(TModelFault::GapKindsMixed,
+                     Substitute(Tr("%1 は %2、%3、%4 と一緒には指定できません"),
+                                {naming.field(TModelField::Gap), naming.field(TModelField::Gap0),
+                                 naming.field(TModelField::Alpha), naming.field(TModelField::Beta)}));
+    const auto isGiven = [&given](TModelField field) { return given[static_cast<std::size_t>(field)]; };
+    if (varshni && !base.varshni
+        && !(isGiven(TModelField::Gap0) && isGiven(TModelField::Alpha) && isGiven(TModelField::Beta)))
+        return Fault(TModelFault::VarshniIncomplete,
+                     Substitute(Tr("%1 には Eg(T) の値がないので、%2、%3、%4 をすべて指定してください"),
+                                {naming.material(choice.material), naming.field(TModelField::Gap0),
+                                 naming.field(TModelField::Alpha), naming.field(TModelField::Beta)}));
+    model.varshni = varshni;
+
+    if (std::string problem = ModelProblem(model, HighestTemperature(grid)); !problem.empty())
+        return Fault(TModelFault::GapCloses, std::move(problem));
+
+    // The species last: a level is checked against the gap just built.
+    const TModel read = model;
+    for (std::size_t k = 0; k < choice.species.size(); ++k) {
+        const TSpeciesText& text = choice.species[k];
+        std::vector<TImpurity>& kind = FurtherSpecies(model, text.kind);
+        const std::size_t number = kind.size() + 2;
+        if (kind.size() == kMaxFurtherSpecies) {
+            TModelBuild build =
+                Fault(TModelFault::TooManySpecies,
+                      Substitute(text.kind == TSpeciesKind::Donor ? Tr("ほかのドナーは %1 種までです")
+                                                                  : Tr("ほかのアクセプタは %1 種までです"),
+                                 {std::to_string(kMaxFurtherSpecies)}));
+            build.species = k;
+            return build;
+        }
+        const TSpeciesReading reading = ReadSpecies(text, decimalSeparator, read, grid);
+        if (!reading.species) {
+            const std::string name = naming.species ? naming.species(text, number, *reading.part)
+                                                    : SpeciesPartName(text.kind, number, *reading.part);
+            TModelBuild build = Fault(TModelFault::Species, name + ": " + reading.problem);
+            build.species = k;
+            build.speciesPart = reading.part;
+            return build;
+        }
+        kind.push_back(*reading.species);
+    }
+    TModelBuild build;
+    build.model = std::move(model);
+    return build;
 }

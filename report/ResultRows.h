@@ -48,6 +48,10 @@ public:
     virtual ~TResultRowSink() = default;
     virtual void AppendPoint(TSeries series, double x, double y) = 0;
     virtual void WriteCell(TColumn column, int row, const std::string& text) = 0;
+    // Row row, whose points lie at x, is not to be taken at face value (not
+    // solved, or only roughly), for the reason why says in a sentence; a
+    // sink that shows nothing of it ignores it.
+    virtual void FlagRow(int /*row*/, double /*x*/, const std::string& /*why*/) {}
 };
 
 // One table row and its three chart points. A computation and a loaded file

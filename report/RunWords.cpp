@@ -22,13 +22,40 @@ std::string ShortNumber(double value, char decimalSeparator) {
     return text;
 }
 
-std::string RunLabel(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model, char decimalSeparator) {
+namespace {
+
+// The further species, one a line.
+std::string SpeciesDetail(const TModel& model, char decimalSeparator) {
+    std::string detail;
+    for (const std::string& line : FurtherSpeciesLines(model, decimalSeparator))
+        detail += (detail.empty() ? "" : "\n") + line;
+    return detail;
+}
+
+} // namespace
+
+std::vector<TRunWord> RunWords(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model,
+                               char decimalSeparator) {
     const auto number = [decimalSeparator](double value) { return ShortNumber(value, decimalSeparator); };
-    std::string label =
-        "E_D " + number(E_D1) + " meV・N_D " + number(N_D1) + " ／ E_A " + number(E_A1) + " meV・N_A " + number(N_A1);
-    const std::string words = DescribeModel(model, decimalSeparator);
-    if (!words.empty())
-        label += " ／ " + words;
+    return {{"E_D", "E_D " + number(E_D1) + " meV", 0, false, false},
+            {"N_D", "N_D " + number(N_D1), 0, false, false},
+            {"E_A", "E_A " + number(E_A1) + " meV", 1, false, false},
+            {"N_A", "N_A " + number(N_A1), 1, false, false},
+            {"model", NameModel(model, decimalSeparator), 2, IsStatedModel(model), true,
+             SpeciesDetail(model, decimalSeparator)}};
+}
+
+std::string RunLabel(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model, char decimalSeparator) {
+    std::string label;
+    std::size_t group = 0;
+    for (const TRunWord& word : RunWords(E_D1, N_D1, E_A1, N_A1, model, decimalSeparator)) {
+        if (word.quiet)
+            continue;
+        if (!label.empty())
+            label += word.group == group ? "・" : " ／ ";
+        label += word.text;
+        group = word.group;
+    }
     return label;
 }
 

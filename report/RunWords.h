@@ -7,16 +7,35 @@
 // name its line goes by in the charts' legends and hover tips, and the
 // band edges, impurity levels and intrinsic level of its inputs.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "carriers/Model.h"
 
-// A run by its four inputs, UTF-8: 「E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A
-// 1e10」, each number in six significant digits at most, with
-// decimalSeparator and a plain exponent ("1e16", "2.5e-3"). A model other
-// than the stated one follows in DescribeModel's words after a further 「／」.
+// A run's name in words, part by part, so that a legend can say once what
+// its runs share: 「E_D 39 meV」, 「N_D 1e16」 (the donors, written
+// together), 「E_A 45 meV」, 「N_A 1e10」 (the acceptors), then the model
+// in DescribeModel's words. Each number in six significant digits at most,
+// with decimalSeparator and a plain exponent ("1e16", "2.5e-3"). The stated
+// model is named too, 「モデル: 標準」, but quiet: said only beside a run
+// of another model.
+struct TRunWord {
+    std::string key;       // "E_D", "N_D", "E_A", "N_A", "model"
+    std::string text;      // UTF-8
+    std::size_t group = 0; // the donors 0, the acceptors 1, the model 2
+    bool quiet = false;    // the stated model
+    bool model = false;    // the model's part
+    // The model's further species in full, one a line (FurtherSpeciesLines),
+    // which its text only counts; "" for none and for the other parts.
+    std::string detail = {};
+};
+std::vector<TRunWord> RunWords(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model = {},
+                               char decimalSeparator = '.');
+
+// The same run in one line: 「E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10」,
+// a model other than the stated one after a further 「／」.
 std::string RunLabel(double E_D1, double N_D1, double E_A1, double N_A1, const TModel& model = {},
                      char decimalSeparator = '.');
 

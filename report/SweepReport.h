@@ -21,11 +21,19 @@
 // other numbers are, so that it is not rounded away.
 void ShowSweep(const TSweepResult& sweep, TResultRowSink& sink, char decimalSeparator);
 
+// Why point k (0-based) of the sweep is not to be taken at face value
+// (TSweepSummary::Hollow), in one sentence for its table row's tip
+// (「概算の点です（…）」); "" for a point solved. ShowSweep flags each such
+// row with it.
+std::string FlaggedPointWords(const TSweepSummary& summary, std::size_t k);
+
 // Runs of sweep temperatures step apart as "10–90、200、300–320 K" (a
 // no-break space before the K); empty for none.
 std::string TemperatureRanges(const std::vector<double>& temperatures, double step = kSweepStepT);
 
-// One line per kind of flagged point, for a warning; none when all is well.
+// One line per kind of flagged point, for a warning; none when all is well:
+// unsolved, without a sign change, not computable, rough, and (Boltzmann
+// statistics) within 3 kT of a band edge, in that order.
 std::vector<std::string> SweepWarnings(const TSweepSummary& summary);
 
 // The status line after a run: how many temperatures were solved, the

@@ -47,10 +47,10 @@ std::vector<TResultRecord> RecordsFromTable(const TCellReader& cell, int rowCoun
 void ShowLoadedResults(const TLoadedResults& loaded, TResultRowSink& sink, char decimalSeparator) {
     for (int row = 1; row <= kRecordsPerFile; ++row) {
         const TResultRecord& record = loaded.records[static_cast<std::size_t>(row - 1)];
-        // The same x a sweep gives row r: 1000 / T with T = 10 r. Taken from
-        // the record's position, not its temperature field.
-        const double x = 1000.0 / (10.0 * static_cast<double>(row));
+        const double x = LoadedRecordX(row);
         ShowResultRow(sink, row, x, FormatGeneralNumber(record.T, decimalSeparator), record.Ef, record.n, record.p,
                       decimalSeparator);
     }
 }
+
+double LoadedRecordX(int row) { return 1000.0 / (10.0 * static_cast<double>(row)); }

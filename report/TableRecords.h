@@ -32,5 +32,8 @@ TTableRecords ReadTableRecords(const TCellReader& cell, int rowCount, char decim
 std::vector<TResultRecord> RecordsFromTable(const TCellReader& cell, int rowCount, char decimalSeparator);
 
 // Puts loaded records where a computation would: record r (1-based) into
-// table row r, and onto the three series at x = 1000 / (10 r).
+// table row r, and onto the three series at x = LoadedRecordX(r).
 void ShowLoadedResults(const TLoadedResults& loaded, TResultRowSink& sink, char decimalSeparator);
+// 1000 / (10 r): the x a sweep gives row r, taken from the record's
+// position, not its temperature field.
+double LoadedRecordX(int row);

@@ -3,6 +3,9 @@
 
 #include "report/TableTexts.h"
 
+#include "platform/Messages.h"
+#include "platform/NumberText.h"
+
 void TTableTexts::WriteCell(TColumn column, int row, const std::string& text) {
     if (row < 0)
         return;
@@ -34,4 +37,50 @@ std::string TabSeparatedTable(const TTableTexts& table) {
 TTableRecords RecordsOfTable(const TTableTexts& table, char decimalSeparator) {
     return ReadTableRecords([&table](TColumn column, int row) { return table.Cell(column, row); }, table.RowCount(),
                             decimalSeparator);
+}
+
+TColumnTable ColumnTable(const TSweepResult& sweep, const std::vector<TPointQuantity>& columns, char decimalSeparator) {
+    TColumnTable table;
+    table.columns = columns;
+    table.rows.reserve(sweep.points.size());
+    for (const TCarrierPoint& point : sweep.points) {
+        std::vector<std::string>& row = table.rows.emplace_back();
+        for (TPointQuantity quantity : columns)
+            row.push_back(QuantityText(point, quantity, decimalSeparator));
+    }
+    return table;
+}
+
+std::string TabSeparatedTable(const TColumnTable& table) {
+    std::string text;
+    const auto line = [&text](const std::vector<std::string>& cells) {
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            text += (k > 0 ? "\t" : "") + cells[k];
+        text += '\n';
+    };
+    std::vector<std::string> headers;
+    for (TPointQuantity quantity : table.columns)
+        headers.push_back(Tr(QuantityHeader(quantity)));
+    line(headers);
+    for (const std::vector<std::string>& row : table.rows)
+        line(row);
+    return text;
+}
+
+TColumnRecords RecordsOfTable(const TColumnTable& table, char decimalSeparator) {
+    TColumnRecords records;
+    for (const std::vector<std::string>& cells : table.rows) {
+        std::vector<double> row(cells.size());
+        for (std::size_t k = cells.size(); k-- > 0;) {
+            const std::optional<double> value = TryParseNumber(cells[k], decimalSeparator);
+            if (!value) {
+                records.rows.clear();
+                records.badCell = cells[k];
+                return records;
+            }
+            row[k] = *value;
+        }
+        records.rows.push_back(std::move(row));
+    }
+    return records;
 }

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "carriers/TemperatureSweep.h"
 #include "report/ResultRows.h"
+#include "report/SweepColumns.h"
 #include "report/TableRecords.h"
 
 class TTableTexts final : public TResultRowSink {
@@ -35,3 +39,23 @@ std::string TabSeparatedTable(const TTableTexts& table);
 // The data rows read back as 「保存」 reads the window's table (see
 // ReadTableRecords): the file then holds what the table shows.
 TTableRecords RecordsOfTable(const TTableTexts& table, char decimalSeparator);
+
+// A sweep in chosen columns (SweepColumns.h), for kelvara-sweep's
+// --columns: the texts of each point, one row per temperature.
+struct TColumnTable {
+    std::vector<TPointQuantity> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+TColumnTable ColumnTable(const TSweepResult& sweep, const std::vector<TPointQuantity>& columns, char decimalSeparator);
+
+// The headers in the user's language (Tr()), then the rows, cells
+// separated by tabs, each row ending in a line feed.
+std::string TabSeparatedTable(const TColumnTable& table);
+
+// The rows' texts as numbers, read back as RecordsOfTable reads the
+// stated table (each row right to left, the first bad cell reported).
+struct TColumnRecords {
+    std::vector<std::vector<double>> rows;
+    std::optional<std::string> badCell; // the text of the first cell that is not a number
+};
+TColumnRecords RecordsOfTable(const TColumnTable& table, char decimalSeparator);

@@ -18,6 +18,10 @@ ssize_t TPosixCalls::Readlink(const char* path, char* buffer, std::size_t size) 
 
 int TPosixCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
+int TPosixCalls::Fstat(int fd, struct stat* status) { return ::fstat(fd, status); }
+
+ssize_t TPosixCalls::Read(int fd, void* bytes, std::size_t count) { return ::read(fd, bytes, count); }
+
 int TPosixCalls::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 
 int TPosixCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }

@@ -159,6 +159,19 @@ TLoadedResults ReadRecords(Source& source) {
 
 } // namespace
 
+std::string FormatNumberRows(const std::vector<std::vector<double>>& rows) {
+    std::string text;
+    for (const std::vector<double>& row : rows) {
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0)
+                text += kFieldGap;
+            AppendNumber(text, row[k]);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 std::string FormatResultRecords(const std::vector<TResultRecord>& records) {
     std::string text;
     text.reserve(records.size() * 64);

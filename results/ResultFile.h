@@ -26,6 +26,11 @@ inline constexpr int kRecordsPerFile = 100;
 // The records, one line each, "\n" line ends, nothing else.
 std::string FormatResultRecords(const std::vector<TResultRecord>& records);
 
+// Rows of any length written the same way, for kelvara-sweep's --columns:
+// a file of other columns than the four is no result file the window can
+// load.
+std::string FormatNumberRows(const std::vector<std::vector<double>>& rows);
+
 // Why taking numbers stopped.
 enum class TReadEnd {
     AllRecords,   // all kRecordsPerFile records were taken

@@ -7,10 +7,16 @@
 #   02..05-<page>.png          after pressing 「実 行」 on each of the four pages
 #   06-about.png               ヘルプ > バージョン, the version dialog
 #   06-about-closeup.png       the same dialog, enlarged, for checking pixels
-#   07..12-model-<state>.png   設定 > 詳細設定…: the stated model, each preset,
+#   07..12-model-<state>.png   設定 > 詳細設定…: the stated model, Si, Ge, GaAs,
 #                              カスタム with and without Varshni
+#   25-model-4h-sic.png, 26-model-gan.png
+#                              the same with 4H-SiC and with GaN
 #   13-model-bad-value.png     the message for a field that is not a number
 #   14-model-si-example.png    Si, フェルミ・ディラック, g_D = 2, g_A = 4, 精密
+#   35-model-species.png       a further donor typed into ほかのドナーとアクセプタ,
+#                              its density a bad one, and 詳しい列を表示 on
+#   36-details.png             the data page with the further donor and the
+#                              detail columns, scrolled to them
 #   15-status-with-model.png   the window after 「実 行」 under that model
 #   16..17-dialog-<open|save>-<locale>.png
 #                              ファイル > 開く and 保存, the file dialogs, in a
@@ -23,35 +29,67 @@
 #                              and after Run
 #   23-english-about.png, 24-english-model.png
 #                              Help > Version and Settings > Model… in English
+#   25-graph-menu.png          グラフ(G) opened with Alt+G on the electron chart
+#   26-after-taking-back.png, 27-after-undo.png
+#                              グラフ > 最後の実行を消す, then Ctrl+Z, on the
+#                              data page
+#   28-help.png                ヘルプ > 使い方 (F1)
+#   29-english-graph-menu.png, 30-english-help.png
+#                              the same in English
 #
-#   tools/screenshots.sh [--docs] [path/to/kelvara]
-# Without a path it configures and builds build-screenshots/ first. With
-# --docs it also refreshes docs/what-you-see.png and docs/what-you-see-en.png,
-# the README's pictures (the 電子濃度 page after 「実 行」, and the same in
-# English); look at them before committing them.
+#   31-older-runs-<chart>.png  nine runs typed and run with the keyboard, the
+#                              first far from the rest: its pale line (「ほか 1
+#                              件」) where its line would be, on each chart
+#   charts/<ja|en>/…           with --charts: tools/chart-shots' pictures of
+#                              1, 3, 9 and 1000 runs, runs of several models,
+#                              hidden runs, a loaded file, twenty runs and the
+#                              keyboard on the legend, on the screen and
+#                              exported, in both languages
+#
+#   tools/screenshots.sh [--docs] [--charts] [path/to/kelvara]
+# Without a path it configures and builds build-screenshots/ first (with
+# --charts, chart_shots too). With --docs it also refreshes
+# docs/what-you-see.png and docs/what-you-see-en.png, the README's pictures
+# (the 電子濃度 page after 「実 行」, and the same in English); look at them
+# before committing them.
 # Needs what scripts/setup.sh --test installs (Xvfb, openbox, xdotool,
 # wmctrl, ImageMagick).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-docs=0
-if [ "${1:-}" = --docs ]; then
-    docs=1
+docs=0 charts=0
+while [ "${1:-}" = --docs ] || [ "${1:-}" = --charts ]; do
+    [ "$1" = --docs ] && docs=1
+    [ "$1" = --charts ] && charts=1
     shift
-fi
+done
 
 if [ $# -ge 1 ]; then
     E2E_KELVARA=$(realpath "$1")
+    chart_shots=$(dirname "$E2E_KELVARA")/../tools/chart-shots/chart_shots
 else
+    # The chart pictures' program is built with the benchmarks.
+    benchmarks=OFF
+    [ "$charts" -eq 1 ] && benchmarks=ON
     cmake -S "$root" -B "$root/build-screenshots" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_TESTING=OFF -DKELVARA_BUILD_BENCHMARKS=OFF >/dev/null
+        -DBUILD_TESTING=OFF -DKELVARA_BUILD_BENCHMARKS=$benchmarks >/dev/null
     cmake --build "$root/build-screenshots" --target kelvara
+    [ "$charts" -eq 1 ] && cmake --build "$root/build-screenshots" --target chart_shots
     E2E_KELVARA=$root/build-screenshots/app/kelvara
+    chart_shots=$root/build-screenshots/tools/chart-shots/chart_shots
 fi
 export E2E_KELVARA
 source "$root/tests/e2e/lib.sh"
 
 out=$root/screenshots
 mkdir -p "$out"
+
+# The whole screen, for a menu (a window of its own) over the main window.
+shoot_screen() {
+    xdotool mousemove 0 0
+    sleep 0.7
+    import -window root "$out/$1.png"
+    echo "saved screenshots/$1.png"
+}
 
 # The window with its title bar, as the window manager framed it.
 shoot() {
@@ -86,14 +124,35 @@ if [ "$docs" -eq 1 ]; then
     echo "saved docs/what-you-see.png"
 fi
 
-e2e_open_menu "$KELVARA_WINDOW" 128 # ヘルプ, after ファイル and 設定
-xdotool key Down Return
+e2e_open_menu "$KELVARA_WINDOW" "$E2E_HELP_MENU_X" # ヘルプ, after ファイル, 設定, グラフ and 解析
+xdotool key Down Down Return         # バージョン, after 使い方
 about=$(e2e_wait_window '^バージョン情報$')
 shoot "$about" 06-about
 convert "$out/06-about.png" -filter point -resize 300% "$out/06-about-closeup.png"
 echo "saved screenshots/06-about-closeup.png"
 xdotool key Return
 e2e_wait_no_window '^バージョン情報$'
+
+# グラフ by keyboard, over the electron chart after four runs; then the last
+# run taken back and brought back, seen on the data page.
+e2e_activate "$KELVARA_WINDOW"
+xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[0]}" "$tab_y" click 1
+xdotool key alt+g
+shoot_screen 25-graph-menu
+xdotool key Escape Escape
+xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[3]}" "$tab_y" click 1
+xdotool key alt+g
+sleep 0.5
+xdotool key r
+shoot "$KELVARA_WINDOW" 26-after-taking-back
+xdotool key ctrl+z
+shoot "$KELVARA_WINDOW" 27-after-undo
+xdotool key F1
+help=$(e2e_wait_window '^Kelvara の使い方$')
+shoot "$help" 28-help
+e2e_activate "$help"
+xdotool key Escape
+e2e_wait_no_window '^Kelvara の使い方$'
 
 # The model dialog. Its controls are clicked at their places in the
 # client area as laid out in IPAPGothic.
@@ -113,11 +172,15 @@ click_model 72 72
 shoot "$model" 09-model-ge
 click_model 119 72
 shoot "$model" 10-model-gaas
-click_model 179 72
+click_model 178 72
+shoot "$model" 25-model-4h-sic
+click_model 243 72
+shoot "$model" 26-model-gan
+click_model 305 72
 shoot "$model" 11-model-custom-varshni
-click_model 30 116
+click_model 30 129
 shoot "$model" 12-model-custom-constant-gap
-click_model 80 143
+click_model 80 155
 e2e_type_field abc
 xdotool key Return
 box=$(e2e_wait_window '^Kelvara$')
@@ -130,12 +193,12 @@ e2e_wait_no_window '^詳細設定$'
 
 open_model_dialog
 click_model 30 72   # Si
-click_model 30 290  # フェルミ・ディラック
-click_model 90 358  # g_D
+click_model 30 374  # フェルミ・ディラック
+click_model 90 442  # g_D
 e2e_type_field 2
-click_model 260 358 # g_A
+click_model 260 442 # g_A
 e2e_type_field 4
-click_model 30 483  # 精密
+click_model 30 752  # 精密
 shoot "$model" 14-model-si-example
 xdotool key Return
 e2e_wait_no_window '^詳細設定$'
@@ -143,6 +206,51 @@ e2e_activate "$KELVARA_WINDOW"
 xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
 shoot "$KELVARA_WINDOW" 15-status-with-model
 
+# A further donor in 詳細設定…'s table, typed as a user would, a bad
+# density first, and 詳しい列を表示; then the data page with both.
+open_model_dialog
+click_model 472 546 # ドナーを追加: its level opens for typing
+xdotool type --delay 50 52.1
+xdotool key Return Right
+xdotool type --delay 50 -- -5e15
+xdotool key Return
+click_model 20 789  # 詳しい列を表示
+shoot "$model" 35-model-species
+click_model 320 561 # the density again
+xdotool type --delay 50 5e15
+xdotool key Return
+click_model 405 847 # OK
+e2e_wait_no_window '^詳細設定$'
+e2e_activate "$KELVARA_WINDOW"
+xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
+xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[3]}" "$tab_y" click 1
+xdotool mousemove --window "$KELVARA_WINDOW" 700 300 click 1
+xdotool key ctrl+Home
+for _ in 1 2 3 4 5 6 7; do xdotool key Right; done
+shoot "$KELVARA_WINDOW" 36-details
+
+wmctrl -c Form1
+e2e_expect_exit 0
+
+# Nine runs with the keyboard: the first of 20 meV and 1e14 donors, the
+# other eight of 80 meV and 1e18. From the ninth on, the first is one of
+# the older runs, drawn pale under the others where its own line would be.
+e2e_start_kelvara
+for run in 0 1 2 3 4 5 6 7 8; do
+    e2e_activate "$KELVARA_WINDOW"
+    xdotool mousemove --window "$KELVARA_WINDOW" 196 $((menu_bar + 80)) click 1 # Edit1
+    if [ "$run" -eq 0 ]; then level=20 density=1e14; else level=80 density=1e18; fi
+    e2e_type_field "$level"
+    xdotool key Tab
+    e2e_type_field "$density"
+    xdotool key Return
+    sleep 0.3
+done
+chart_names=(n p ef)
+for index in 0 1 2; do
+    xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[$index]}" "$tab_y" click 1
+    shoot "$KELVARA_WINDOW" "31-older-runs-${chart_names[$index]}"
+done
 wmctrl -c Form1
 e2e_expect_exit 0
 
@@ -205,8 +313,8 @@ if [ "$docs" -eq 1 ]; then
 fi
 xdotool mousemove --window "$KELVARA_WINDOW" "${english_tab_x[3]}" "$tab_y" click 1
 shoot "$KELVARA_WINDOW" 22-english-data
-e2e_open_menu "$KELVARA_WINDOW" 118 # Help, after File and Settings
-xdotool key Down Return
+e2e_open_menu "$KELVARA_WINDOW" 226 # Help, after File, Settings, Graph and Analysis
+xdotool key Down Down Return         # Version, after How to Use
 about=$(e2e_wait_window '^Version information$')
 shoot "$about" 23-english-about
 xdotool key Return
@@ -218,5 +326,29 @@ model=$(e2e_wait_window '^Model$')
 shoot "$model" 24-english-model
 xdotool key Escape
 e2e_wait_no_window '^Model$'
+e2e_activate "$KELVARA_WINDOW"
+xdotool mousemove --window "$KELVARA_WINDOW" "${english_tab_x[0]}" "$tab_y" click 1
+xdotool key alt+g
+shoot_screen 29-english-graph-menu
+xdotool key Escape Escape
+xdotool key F1
+help=$(e2e_wait_window '^How to use Kelvara$')
+shoot "$help" 30-english-help
+e2e_activate "$help"
+xdotool key Escape
+e2e_wait_no_window '^How to use Kelvara$'
 wmctrl -c Form1
 e2e_expect_exit 0
+
+# The charts' own pictures, on this display, in both languages.
+if [ "$charts" -eq 1 ]; then
+    for language in ja en; do
+        mkdir -p "$out/charts/$language"
+        if [ "$language" = en ]; then
+            LANGUAGE=en LC_ALL=C.UTF-8 "$chart_shots" "$out/charts/$language" >/dev/null
+        else
+            "$chart_shots" "$out/charts/$language" >/dev/null
+        fi
+        echo "saved screenshots/charts/$language/"
+    done
+fi

@@ -95,11 +95,14 @@ void NameControlsForScreenReaders(Ui::MainWindow& ui) {
     // The tab control; its row of tabs is read as the tab in front, named
     // by its title and described by its tool tip.
     Name(ui.PageControl1, QCoreApplication::translate("AccessibleNames", "ページ"),
-         QCoreApplication::translate("AccessibleNames", "電子濃度、正孔濃度、フェルミ準位のグラフと、データの表"));
+         QCoreApplication::translate("AccessibleNames",
+                                     "電子濃度、正孔濃度、フェルミ準位のグラフと、データの表、測定データの表"));
     ui.PageControl1->setTabToolTip(0, QCoreApplication::translate("AccessibleNames", "電子濃度 n のグラフ"));
     ui.PageControl1->setTabToolTip(1, QCoreApplication::translate("AccessibleNames", "正孔濃度 p のグラフ"));
     ui.PageControl1->setTabToolTip(2, QCoreApplication::translate("AccessibleNames", "フェルミ準位 Ef のグラフ"));
     ui.PageControl1->setTabToolTip(3, QCoreApplication::translate("AccessibleNames", "温度ごとの Ef、n、p の表"));
+    ui.PageControl1->setTabToolTip(
+        4, QCoreApplication::translate("AccessibleNames", "開いた測定データの点と、フィットの残差の表"));
 
     Name(ui.Chart1, QCoreApplication::translate("AccessibleNames", "電子濃度のグラフ"),
          QCoreApplication::translate("AccessibleNames",
@@ -111,9 +114,18 @@ void NameControlsForScreenReaders(Ui::MainWindow& ui) {
          QCoreApplication::translate(
              "AccessibleNames", "フェルミ準位 Ef（eV、価電子帯の上端から）を 1000/T（1/K）に対して描いています。"));
 
-    Name(ui.StringGrid1, QCoreApplication::translate("AccessibleNames", "データの表"),
+    Name(ui.MeasuredGrid, QCoreApplication::translate("AccessibleNames", "測定データの表"),
+         QCoreApplication::translate("AccessibleNames",
+                                     "「測定データを開く…」で開いた点: ファイルの行、温度、密度、不確かさと、"
+                                     "フィットの後は残差。Ctrl+C で選んだセルをコピーします"));
+
+    DescribeResultTable(*ui.StringGrid1);
+}
+
+void DescribeResultTable(QTableWidget& table) {
+    Name(&table, QCoreApplication::translate("AccessibleNames", "データの表"),
          QCoreApplication::translate(
              "AccessibleNames",
              "列: %1。1 行目が見出しで、10 K から 1000 K までの値が続きます。Ctrl+C で選んだセルをコピーします")
-             .arg(ColumnList(*ui.StringGrid1)));
+             .arg(ColumnList(table)));
 }

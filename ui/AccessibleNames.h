@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QTableWidget;
+
 namespace Ui {
 class MainWindow;
 }
@@ -19,6 +21,10 @@ class MainWindow;
 // runs when it is asked, so the count follows every run, load, removal and
 // hidden line without being told. Call once, after the table's headers are
 // in place.
+// The result table's name, and a description that lists the columns its
+// header row shows now (again after 「詳しい列を表示」 changed them).
+void DescribeResultTable(QTableWidget& table);
+
 void NameControlsForScreenReaders(Ui::MainWindow& ui);
 
 // The sentence about a chart's runs: 「実行はまだありません」,

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QGraphicsLayout>
 #include <QPainter>
-#include <QStringList>
 #include <QSvgGenerator>
 
 #include "results/SafeFileWrite.h"
@@ -17,21 +16,8 @@
 
 namespace {
 
-// The title's lines, then the note in small type on a line of its own
-// (where the electron chart's title has its empty second line).
-QString TitleWithNote(const QString& title, const QString& note) {
-    QStringList lines = title.split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        line = line.toHtmlEscaped();
-    lines << QStringLiteral("<small>%1</small>").arg(note.toHtmlEscaped());
-    return QStringLiteral("<div align=\"center\">%1</div>").arg(lines.join(QStringLiteral("<br>")));
-}
-
-// Shows title on the chart and lays it out at once, before it is drawn.
-void SetTitleNow(QChart& chart, const QString& title) {
-    chart.setTitle(title);
+// Lays the chart out at once, before it is drawn.
+void LayOutNow(QChart& chart) {
     if (QGraphicsLayout* layout = chart.layout()) {
         layout->invalidate();
         layout->activate();
@@ -40,13 +26,13 @@ void SetTitleNow(QChart& chart, const QString& title) {
 
 // Draws the view through painter with the line thinned for scale device
 // pixels per pixel, and back to the screen's own thinning afterwards. A
-// picture carries the chart's note under its title, so that no figure
-// hides the model it shows; the screen keeps the plain title.
+// picture carries the model its shown runs share under its title, so that
+// no figure hides the model it shows, and its legend names the shown runs
+// alone (TLineChart::SetPictureMode); the screen keeps the plain title and
+// names every run.
 void PaintView(TLineChart& chart, QPainter& painter, double scale) {
-    const QString title = chart.Chart()->title();
-    const bool noted = !chart.PictureNote().isEmpty();
-    if (noted)
-        SetTitleNow(*chart.Chart(), TitleWithNote(title, chart.PictureNote()));
+    chart.SetPictureMode(true);
+    LayOutNow(*chart.Chart());
     chart.SetPixelScale(scale);
     // The whole view into a rectangle of the view's own size: left to
     // itself, render() fills the device's rectangle in device pixels, which
@@ -55,8 +41,8 @@ void PaintView(TLineChart& chart, QPainter& painter, double scale) {
     QChartView* view = chart.View();
     view->render(&painter, QRectF(QPointF(0, 0), QSizeF(view->size())), view->viewport()->rect());
     chart.SetPixelScale(1.0);
-    if (noted)
-        SetTitleNow(*chart.Chart(), title);
+    chart.SetPictureMode(false);
+    LayOutNow(*chart.Chart());
 }
 
 } // namespace
@@ -89,7 +75,8 @@ bool WriteChartImage(TLineChart& chart, const QString& path, TImageFormat format
         svg.setSize(size);
         svg.setResolution(96); // the size is written in mm: a browser's 96 dpi brings back the pixels
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(chart.View()->chart()->title().simplified());
+        // The generator writes the title into the XML as it is.
+        svg.setTitle(chart.Title().simplified().toHtmlEscaped());
         QPainter painter;
         made = painter.begin(&svg);
         if (made) {

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -18,15 +18,16 @@
 #include <optional>
 #include <utility>
 
-#include "plot/RunSet.h"
+#include "ui/ChartCommands.h"
 #include "ui/ChartExport.h"
 #include "ui/LineChart.h"
-#include "ui/MessageDialogs.h"
 
 TChartView::TChartView(QWidget* parent) : QChartView(parent), imageSave_(this) {
     // Without tracking, moves arrive only while a button is held.
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // Tab reaches the chart, whose legend the keyboard then works.
+    setFocusPolicy(Qt::StrongFocus);
     // As its chart will ask (TLineChart), from the start: the chart may be
     // built only when first needed.
     setRenderHint(QPainter::Antialiasing, true);
@@ -52,18 +53,21 @@ void TChartView::showEvent(QShowEvent* event) {
 
 QPointF TChartView::ChartPosition(const QPoint& position) const { return chart()->mapFromScene(mapToScene(position)); }
 
+// The mouse, the keys and the focus reach a chart that is shown, and so
+// built (showEvent); they never build one, not even while the window goes.
 void TChartView::mousePressEvent(QMouseEvent* event) {
-    TLineChart* const lineChart = LineChart();
-    if (lineChart && event->button() == Qt::LeftButton) {
+    if (chart_)
+        chart_->MarkLegendCurrent(false); // the mouse is in use
+    if (chart_ && event->button() == Qt::LeftButton) {
         if (const std::optional<TLegendEntry> entry =
-                lineChart->LegendEntryAt(ChartPosition(event->position().toPoint()))) {
+                chart_->LegendEntryAt(ChartPosition(event->position().toPoint()))) {
             QToolTip::hideText();
             emit LegendEntryClicked(*entry);
             event->accept();
             return;
         }
     }
-    if (lineChart && event->button() == Qt::LeftButton
+    if (chart_ && event->button() == Qt::LeftButton
         && chart()->plotArea().contains(ChartPosition(event->position().toPoint()))) {
         QToolTip::hideText();
         if (band_ == nullptr)
@@ -94,8 +98,8 @@ void TChartView::mouseReleaseEvent(QMouseEvent* event) {
         dragging_ = false;
         band_->hide();
         const QRect rect = QRect(bandOrigin_, event->position().toPoint()).normalized();
-        if (TLineChart* const lineChart = LineChart())
-            lineChart->ZoomTo(QRectF(ChartPosition(rect.topLeft()), ChartPosition(rect.bottomRight())));
+        if (chart_)
+            chart_->ZoomTo(QRectF(ChartPosition(rect.topLeft()), ChartPosition(rect.bottomRight())));
         event->accept();
         return;
     }
@@ -109,6 +113,60 @@ void TChartView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+void TChartView::keyPressEvent(QKeyEvent* event) {
+    // With the focus on the chart, the keyboard works its legend: the
+    // arrows go from entry to entry, Space hides or shows the entry's run.
+    if (chart_ && chart_->LegendShown()) {
+        const int key = event->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
+            || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Space)
+            chart_->MarkLegendCurrent(true);
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            chart_->MoveLegendCurrent(-1);
+            event->accept();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            chart_->MoveLegendCurrent(1);
+            event->accept();
+            return;
+        case Qt::Key_Home:
+            chart_->MoveLegendCurrent(std::numeric_limits<int>::min() / 2);
+            event->accept();
+            return;
+        case Qt::Key_End:
+            chart_->MoveLegendCurrent(std::numeric_limits<int>::max() / 2);
+            event->accept();
+            return;
+        case Qt::Key_Space:
+            if (const std::optional<TLegendEntry> entry = chart_->LegendCurrent())
+                emit LegendEntryClicked(*entry);
+            event->accept();
+            return;
+        default: break;
+        }
+    }
+    QChartView::keyPressEvent(event);
+}
+
+void TChartView::focusInEvent(QFocusEvent* event) {
+    // The keyboard's entry is marked when the keyboard brought the focus
+    // (or, below, uses it), not after a click or when the window comes up.
+    const Qt::FocusReason reason = event->reason();
+    if (chart_
+        && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
+        chart_->MarkLegendCurrent(true);
+    QChartView::focusInEvent(event);
+}
+
+void TChartView::focusOutEvent(QFocusEvent* event) {
+    if (chart_)
+        chart_->MarkLegendCurrent(false);
+    QChartView::focusOutEvent(event);
 }
 
 void TChartView::leaveEvent(QEvent* event) {
@@ -131,8 +189,13 @@ void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPositio
     // The tip stays while the mouse rests on the point, however long, and
     // goes as it moves off the line (or leaves the view).
     constexpr int kForAsLongAsItRests = std::numeric_limits<int>::max();
-    const TLineChart* const lineChart = LineChart();
-    std::optional<QString> tip = lineChart ? lineChart->ToolTipAt(ChartPosition(position)) : std::nullopt;
+    // On the legend, an entry's whole name; on the plot, the point's tip.
+    std::optional<QString> tip;
+    if (chart_) {
+        tip = chart_->LegendToolTipAt(ChartPosition(position));
+        if (!tip)
+            tip = chart_->ToolTipAt(ChartPosition(position));
+    }
     // A run named after its file shows the name as it is, even one that
     // looks like markup (a tip would read that as rich text).
     if (tip && Qt::mightBeRichText(*tip))
@@ -143,34 +206,26 @@ void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPositio
         QToolTip::hideText();
 }
 
+void TChartView::SetCommands(TChartCommands* commands) { commands_ = commands; }
+
+TChartCommands& TChartView::Commands() {
+    if (commands_ == nullptr) {
+        commands_ = new TChartCommands(this, {this});
+        connect(commands_, &TChartCommands::ClearRequested, this, &TChartView::ClearRequested);
+        connect(commands_, &TChartCommands::RemoveLastRunRequested, this, &TChartView::RemoveLastRunRequested);
+        connect(commands_, &TChartCommands::TemperatureAxisToggled, this, &TChartView::TemperatureAxisToggled);
+        connect(commands_, &TChartCommands::LandmarksToggled, this, &TChartView::LandmarksToggled);
+    }
+    return *commands_;
+}
+
 QMenu* TChartView::CreateContextMenu() {
-    const TLineChart* const lineChart = LineChart();
+    TChartCommands& commands = Commands();
+    commands.SetTarget(this);
+    commands.Update();
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    QAction* save = menu->addAction(tr("画像を保存…"), this, [this] { SaveImage(); });
-    QAction* copy = menu->addAction(tr("画像をコピー"), this, [this] { CopyImage(); });
-    menu->addSeparator();
-    QAction* reset = menu->addAction(tr("全体を表示"), this, [this] { ResetZoom(); });
-    menu->addSeparator();
-    if (lineChart && lineChart->OffersLandmarks()) {
-        QAction* levels = menu->addAction(tr("準位を表示"));
-        levels->setObjectName(QStringLiteral("ShowLevels"));
-        levels->setCheckable(true);
-        levels->setChecked(lineChart->LandmarksShown());
-        connect(levels, &QAction::toggled, this, &TChartView::LandmarksToggled);
-    }
-    QAction* kelvin = menu->addAction(tr("温度目盛を表示"));
-    kelvin->setObjectName(QStringLiteral("ShowTemperatureAxis"));
-    kelvin->setCheckable(true);
-    kelvin->setChecked(lineChart && lineChart->TemperatureAxisShown());
-    connect(kelvin, &QAction::toggled, this, &TChartView::TemperatureAxisToggled);
-    menu->addSeparator();
-    QAction* removeLast = menu->addAction(tr("最後の実行を消す"), this, [this] { RemoveLastRun(); });
-    QAction* clear = menu->addAction(tr("グラフを消去"), this, [this] { AskToClear(); });
-    for (QAction* action : {save, copy, clear, kelvin})
-        action->setEnabled(lineChart != nullptr);
-    reset->setEnabled(lineChart && lineChart->IsZoomed());
-    removeLast->setEnabled(lineChart && !lineChart->Runs().Empty());
+    commands.AddTargetsTo(menu);
     return menu;
 }
 
@@ -183,32 +238,25 @@ void TChartView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TChartView::ResetZoom() {
-    if (TLineChart* const lineChart = LineChart())
-        lineChart->ResetZoom();
+    if (LineChart())
+        LineChart()->ResetZoom();
 }
 
 void TChartView::SaveImage() {
-    TLineChart* const lineChart = LineChart();
-    if (!lineChart)
+    if (!LineChart())
         return;
-    if (const std::optional<QString> saved = imageSave_.Run(*lineChart))
+    if (const std::optional<QString> saved = imageSave_.Run(*LineChart()))
         emit ImageSaved(*saved);
 }
 
 void TChartView::CopyImage() {
-    TLineChart* const lineChart = LineChart();
-    if (!lineChart)
+    if (!LineChart())
         return;
-    QApplication::clipboard()->setImage(RenderChartImage(*lineChart, devicePixelRatioF()));
+    QApplication::clipboard()->setImage(RenderChartImage(*LineChart(), devicePixelRatioF()));
     emit ImageCopied();
 }
 
 void TChartView::AskToClear() {
-    QMessageBox question(QMessageBox::Question, kProgramTitle,
-                         tr("すべてのグラフを消去しますか？\n（データの表はそのまま残ります）"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setTextFormat(Qt::PlainText);
-    question.setDefaultButton(QMessageBox::No);
-    if (question.exec() == QMessageBox::Yes)
+    if (ConfirmClearingCharts(this))
         emit ClearRequested();
 }

@@ -7,8 +7,11 @@
 // point's run, temperature and value while the mouse rests on a line, a
 // dragged rectangle to zoom into, a double-click (or the menu's 「全体を表示」)
 // back to the fitted view, a click on a legend entry to hide or show that
-// run, and a context menu to save or copy the picture, to show the levels
-// and a kelvin axis, and to take the last run or every run off the charts.
+// run (or, with the focus on the chart, the arrow keys to an entry and
+// Space), a tool tip with an entry's whole name, and a context menu to
+// save or copy the picture, to show the levels and a kelvin axis, to take
+// the last run or every run off the charts and to bring them back (the
+// commands of ui/ChartCommands.h, the same as the window's 「グラフ」 menu).
 // The right button only opens the menu, so a right-click never changes the
 // view by surprise.
 
@@ -24,6 +27,7 @@
 class QMenu;
 class QRubberBand;
 class QFileDialog;
+class TChartCommands;
 class TLineChart;
 
 class TChartView : public QChartView {
@@ -39,8 +43,20 @@ public:
     void SetLineChart(TLineChart* chart);
     void SetLineChartBuilder(std::function<TLineChart*()> build);
     TLineChart* LineChart() const;
+    // The chart as it is, without building it: null until it is built (a
+    // chart not built yet has no runs, no kelvin axis, no levels, no zoom),
+    // and whether the view has one at all, built or to build.
+    const TLineChart* BuiltLineChart() const { return chart_; }
+    bool HasLineChart() const { return chart_ || build_; }
 
-    // The context menu, built afresh each time (the caller owns it).
+    // The commands its context menu holds: those shared with other charts
+    // and the menu bar (the window's), or, until given them, a set of its
+    // own acting on this chart alone, whose signals are the view's.
+    void SetCommands(TChartCommands* commands);
+    TChartCommands& Commands();
+
+    // The context menu, built afresh each time (the caller owns it), of
+    // the commands aimed at this chart.
     QMenu* CreateContextMenu();
 
     // The menu's commands.
@@ -73,10 +89,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowToolTip(const QPoint& position, const QPoint& globalPosition);
@@ -84,6 +103,7 @@ private:
 
     mutable QPointer<TLineChart> chart_;
     std::function<TLineChart*()> build_;
+    TChartCommands* commands_ = nullptr;
     QRubberBand* band_ = nullptr;
     QPoint bandOrigin_;
     bool dragging_ = false;

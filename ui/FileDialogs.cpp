@@ -146,6 +146,16 @@ QFileDialog* CreateOpenDialog(QWidget* parent) {
     return dialog;
 }
 
+QFileDialog* CreateMeasuredDataDialog(QWidget* parent) {
+    QFileDialog* dialog = CreateFileDialog(parent, QStringLiteral("OpenMeasuredDialog1"),
+                                           QCoreApplication::translate("FileDialogs", "測定データを開く"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters({QCoreApplication::translate("FileDialogs", "測定データ (*.txt *.csv *.dat *.tsv)"),
+                            QCoreApplication::translate("FileDialogs", "すべてのファイル (*)")});
+    return dialog;
+}
+
 QString AskForFile(QFileDialog* dialog) {
     const int result = dialog->exec();
     CloseNameCompletion(dialog);

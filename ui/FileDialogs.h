@@ -25,6 +25,9 @@ QFileDialog* CreateSaveFileDialog(QWidget* parent, const QString& objectName, co
 QFileDialog* CreateSaveDialog(QWidget* parent);
 // "開く": any existing file, no filter.
 QFileDialog* CreateOpenDialog(QWidget* parent);
+// "測定データを開く…": any existing file, measured data's usual suffixes
+// first, then all files.
+QFileDialog* CreateMeasuredDataDialog(QWidget* parent);
 
 // Shows dialog modally: the file the user picked, or an empty string when
 // the dialog was cancelled.

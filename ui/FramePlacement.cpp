@@ -20,12 +20,15 @@ int Within(int start, int size, int low, int room) { return std::clamp(start, lo
 
 } // namespace
 
-QRect PlaceFrame(const QRect& stated, const QRect& available) {
+QRect PlaceFrame(const QRect& stated, const QRect& available, qreal devicePixelRatio) {
     if (available.isEmpty())
         return stated;
-    const QSize size = stated.size().boundedTo(available.size());
-    return {Within(stated.x(), size.width(), available.x(), available.width()),
-            Within(stated.y(), size.height(), available.y(), available.height()), size.width(), size.height()};
+    QRect area = available;
+    if (devicePixelRatio != std::floor(devicePixelRatio))
+        area.adjust(0, 0, -1, -1);
+    const QSize size = stated.size().boundedTo(area.size());
+    return {Within(stated.x(), size.width(), area.x(), area.width()),
+            Within(stated.y(), size.height(), area.y(), area.height()), size.width(), size.height()};
 }
 
 TFramePlacement::TFramePlacement(QWidget* window, const QRect& outer, const QSize& insideUntilKnown)
@@ -44,14 +47,7 @@ QRect TFramePlacement::Place() const {
     const QScreen* screen = window_->screen();
     if (screen == nullptr)
         return outer_;
-    QRect area = screen->availableGeometry();
-    // At a fractional scale factor (1.5) the inside and the frame are each
-    // rounded to whole pixels of the screen, and together they can come out
-    // a pixel larger than the area: one pixel is kept in hand.
-    const qreal ratio = screen->devicePixelRatio();
-    if (ratio != std::floor(ratio))
-        area.adjust(0, 0, -1, -1);
-    return PlaceFrame(outer_, area);
+    return PlaceFrame(outer_, screen->availableGeometry(), screen->devicePixelRatio());
 }
 
 bool TFramePlacement::eventFilter(QObject* watched, QEvent* event) {

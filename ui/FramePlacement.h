@@ -15,8 +15,11 @@ class QWidget;
 // place; and where the stated size is larger than the area (a small
 // screen, a large scale factor), as large as the area in that direction
 // and at its edge, so that the title bar and its buttons are always on the
-// screen.
-QRect PlaceFrame(const QRect& stated, const QRect& available);
+// screen. At a fractional scale factor (devicePixelRatio 1.5, say) the
+// inside and the frame are each rounded to whole pixels of the screen, and
+// together they can come out a pixel larger than the area: there, one
+// pixel of the area is kept in hand on the right and at the bottom.
+QRect PlaceFrame(const QRect& stated, const QRect& available, qreal devicePixelRatio = 1.0);
 
 // Places a window by its outer frame, the way its size and place are
 // stated: Qt sizes only the inside of a window, and the frame the window

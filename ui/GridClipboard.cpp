@@ -54,7 +54,7 @@ QString SelectedCellsText(const QTableWidget& grid) {
 }
 
 void AddCopyCommands(QTableWidget* grid) {
-    auto* copy = new QAction(QCoreApplication::translate("GridClipboard", "コピー"), grid);
+    auto* copy = new QAction(QCoreApplication::translate("GridClipboard", "コピー(&C)"), grid);
     copy->setObjectName(QStringLiteral("CopyCells"));
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, grid, [grid] {
@@ -63,7 +63,7 @@ void AddCopyCommands(QTableWidget* grid) {
             QGuiApplication::clipboard()->setText(text);
     });
 
-    auto* selectAll = new QAction(QCoreApplication::translate("GridClipboard", "すべて選択"), grid);
+    auto* selectAll = new QAction(QCoreApplication::translate("GridClipboard", "すべて選択(&A)"), grid);
     selectAll->setObjectName(QStringLiteral("SelectAllCells"));
     selectAll->setShortcut(QKeySequence::SelectAll);
     QObject::connect(selectAll, &QAction::triggered, grid, &QTableWidget::selectAll);

@@ -15,8 +15,8 @@ class QTableWidget;
 // with any text are left out. Empty when nothing with text is selected.
 QString SelectedCellsText(const QTableWidget& grid);
 
-// Makes the result grid one a user can copy from: "コピー" (Ctrl+C) puts
-// its selection on the clipboard as SelectedCellsText, "すべて選択"
+// Makes the result grid one a user can copy from: 「コピー」 (Ctrl+C) puts
+// its selection on the clipboard as SelectedCellsText, 「すべて選択」
 // (Ctrl+A) selects the whole grid, both on the right-click menu too. The
 // grid stays read-only; its layout lets a range of cells be selected.
 void AddCopyCommands(QTableWidget* grid);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "ui/PlainToolTip.h"
+
 namespace {
 
 // Where a left-aligned label's text begins, in its parent's coordinates.
@@ -34,6 +36,38 @@ bool AllFit(std::initializer_list<THeadline> headlines, int stretch) {
 constexpr int kNarrowest = 50;
 
 } // namespace
+
+namespace {
+
+// Whether the label's text, wrapped at its width in font, stays within its height.
+bool FitsWrapped(const QLabel& label, const QFont& font) {
+    const QRect room = label.contentsRect();
+    const QRect lines =
+        QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text());
+    return lines.height() <= room.height();
+}
+
+} // namespace
+
+void FitWrappedText(QLabel* label, const QFont& laidOut) {
+    QFont font = laidOut;
+    bool fits = FitsWrapped(*label, font);
+    for (int stretch = QFont::Unstretched - 5; !fits && stretch >= kMostCondensed; stretch -= 5) {
+        font.setStretch(stretch);
+        fits = FitsWrapped(*label, font);
+    }
+    const double laidOutSize = laidOut.pointSizeF() > 0 ? laidOut.pointSizeF() : laidOut.pixelSize();
+    for (double share = 0.95; !fits && share >= kSmallestWrappedShare - 1e-9; share -= 0.05) {
+        if (laidOut.pointSizeF() > 0)
+            font.setPointSizeF(laidOutSize * share);
+        else
+            font.setPixelSize(static_cast<int>(laidOutSize * share));
+        fits = FitsWrapped(*label, font);
+    }
+    if (label->font() != font)
+        label->setFont(font);
+    label->setToolTip(fits ? QString() : PlainToolTip(label->text())); // a file's name, say
+}
 
 void FitLabelTexts(std::initializer_list<QLabel*> labels) {
     for (QLabel* label : labels) {

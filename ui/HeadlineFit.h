@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+class QFont;
 class QLabel;
 class QTableWidget;
 class QWidget;
@@ -44,6 +45,16 @@ void FitHeadlines(std::initializer_list<THeadline> headlines);
 // no more than needed, until its text fits. Labels that fit stay as they
 // are.
 void FitLabelTexts(std::initializer_list<QLabel*> labels);
+
+// A word-wrapped label of a fixed size (the status line) whose text may be
+// longer than its lines hold (a run's warnings, an English sentence): its
+// text in laidOut, the layout's face, where it fits; else condensed, no
+// further than kMostCondensed, then in smaller sizes down to
+// kSmallestWrappedShare of laidOut's, the largest at which every line is
+// within the label. A text that fits in none of them keeps the smallest,
+// and its tool tip holds it whole; one that fits has none.
+inline constexpr double kSmallestWrappedShare = 0.75;
+void FitWrappedText(QLabel* label, const QFont& laidOut);
 
 // A table's header row (the result table's first row of cells): where a
 // header is wider than its column (English words in a column laid out for

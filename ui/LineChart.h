@@ -12,6 +12,7 @@
 //   TNamedRunSeries   the newest kNamedRuns runs as line series;
 //   TOlderRunsItem    the older runs, thin and pale, in one picture under
 //                     them;
+//   TPointMarkersItem the unsolved and rough points, hollow, on their lines;
 //   TRunLegendItem    the legend, from the second run on;
 //   TLandmarkItem     the landmarks (「準位を表示」).
 //
@@ -31,10 +32,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "plot/ChartLabels.h"
 #include "plot/LegendEntry.h"
+#include "plot/LegendWords.h"
 #include "plot/PlotFrame.h"
 #include "plot/PlottedPoint.h"
 #include "plot/RunStyle.h"
@@ -48,6 +51,8 @@ class QChart;
 class QChartView;
 class QLineSeries;
 class TOlderRunsItem;
+class TShadedRangeItem;
+class TPointMarkersItem;
 class TRunLegendItem;
 class TRunSet;
 
@@ -79,13 +84,28 @@ public:
     void SetQuantity(const TQuantity& quantity) { quantity_ = quantity; }
 
     // The legend (from two runs on): which entry lies at a position in the
-    // chart's coordinates, its texts in order, and where it is.
+    // chart's coordinates and the tool tip there, what its entries say in
+    // order, their whole names (their tool tips), the line above them with
+    // what the shown runs share, and where it is: under the plot or beside
+    // it.
     std::optional<TLegendEntry> LegendEntryAt(const QPointF& position) const;
+    std::optional<QString> LegendToolTipAt(const QPointF& position) const;
     QStringList LegendTexts() const;
+    QStringList LegendToolTips() const;
+    QString LegendSharedText() const;
     bool LegendShown() const;
+    bool LegendBeside() const;
     QRectF LegendRect() const;
-    // Where an entry is, in the chart's coordinates; empty if not shown.
+    // Where an entry is, and its text, in the chart's coordinates; empty if
+    // not shown.
     QRectF LegendEntryRect(const TLegendEntry& entry) const;
+    QRectF LegendEntryTextRect(const TLegendEntry& entry) const;
+    // The keyboard on the legend: the entry it is on, moved step entries on
+    // in reading order, marked while the view has the focus.
+    std::optional<TLegendEntry> LegendCurrent() const;
+    void MoveLegendCurrent(int step);
+    void MarkLegendCurrent(bool on);
+    bool LegendCurrentMarked() const;
 
     // What the view draws of a run: its line's points in the view's units
     // (the plotted values times PlotScaleX() and PlotScaleY()), thinned as
@@ -102,9 +122,12 @@ public:
     void SetThinning(bool on);
 
     // One small line that pictures of this chart carry under its title:
-    // the model its points were solved with. Empty for none.
-    void SetPictureNote(const QString& note) { pictureNote_ = note; }
-    const QString& PictureNote() const { return pictureNote_; }
+    // what every shown run shares of the model it was solved with
+    // (plot/LegendWords.h). Empty for none.
+    QString PictureNote() const;
+    // While a picture is drawn: the note under the title, and the legend
+    // names the shown runs alone and leaves out what the note says.
+    void SetPictureMode(bool on);
 
     // Landmarks (the Fermi-level chart's 「準位を表示」): offered at all, the
     // ones to draw, and whether they are drawn. Drawn, they take part in
@@ -116,11 +139,20 @@ public:
     void ShowLandmarks(bool on);
     bool LandmarksShown() const { return landmarks_->Shown(); }
 
+    // Stretches of x (in plotted units) shaded across the plot, under the
+    // lines: the temperatures a fit leaves out. None at first.
+    void SetShadedStretches(std::vector<std::pair<double, double>> stretches);
+    const std::vector<std::pair<double, double>>& ShadedStretches() const;
+    // Where they are painted, in the chart's coordinates.
+    std::vector<QRectF> ShadedRectangles() const;
+
     // 「温度目盛を表示」: a second x axis along the top, in kelvin.
     void ShowTemperatureAxis(bool on) { kelvin_.Show(on, axes_); }
     bool TemperatureAxisShown() const { return kelvin_.Shown(); }
     QCategoryAxis* TemperatureAxis() const { return kelvin_.Axis(); }
 
+    // The title as given, in plain text (the chart's own may be rich text).
+    const QString& Title() const { return title_; }
     QChart* Chart() const { return chart_; }
     QChartView* View() const { return view_; }
     // The line series of the newest runs: run r is drawn by series r mod 8
@@ -145,13 +177,20 @@ private:
     // After the axes changed: the kelvin axis and every line follow them.
     void FollowAxes();
     void UpdateLegend();
+    // The title, with a picture's note under it, clear of the axis labels.
+    void ShowTitle();
     void Redraw();
 
     const TRunSet& runs_;
     std::size_t line_;
     char decimalSeparator_;
+    QString title_;
     TQuantity quantity_;
-    QString pictureNote_;
+    TLegendUse legendUse_ = TLegendUse::Screen;
+    // What the legend last took of the plot's height, and what the rest
+    // of the chart takes of it (unknown until first laid out).
+    double legendBelow_ = 0.0;
+    double plotOverhead_ = -1.0;
     bool landmarksOffered_ = false;
     double pixelScale_ = 1.0;
     bool thinning_ = true;
@@ -165,5 +204,7 @@ private:
     // Items of the chart, which owns them.
     TOlderRunsItem* older_ = nullptr;
     TLandmarkItem* landmarks_ = nullptr;
+    TShadedRangeItem* shaded_ = nullptr;
+    TPointMarkersItem* markers_ = nullptr;
     TRunLegendItem* legend_ = nullptr;
 };

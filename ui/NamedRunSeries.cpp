@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QGraphicsItem>
 #include <QLineSeries>
+#include <QScatterSeries>
 
 #include <algorithm>
 
@@ -19,6 +20,9 @@ namespace {
 // below the legend.
 constexpr qreal kSeriesRankZ = 0.01;
 
+// A measured point's circle, in pixels across.
+constexpr qreal kMarkerSize = 7.0;
+
 } // namespace
 
 QList<QPointF> ScaledForView(const std::vector<TChartPoint>& points, double xScale, double yScale) {
@@ -29,21 +33,40 @@ QList<QPointF> ScaledForView(const std::vector<TChartPoint>& points, double xSca
     return scaled;
 }
 
-TNamedRunSeries::TNamedRunSeries(QChart& chart, QAbstractAxis* x, QAbstractAxis* y) {
+TNamedRunSeries::TNamedRunSeries(QChart& chart, QAbstractAxis* x, QAbstractAxis* y) : chart_(chart), x_(x), y_(y) {
     // Added in order, so each is drawn over the ones before (Stack keeps
     // the newest run's line on top).
     for (std::size_t k = 0; k < kNamedRuns; ++k) {
-        QLineSeries*& series = series_[k];
-        series = CreateRedLineSeries();
-        // The items the chart library draws the series with, to stack them.
-        const QList<QGraphicsItem*> before = chart.childItems();
-        chart.addSeries(series);
-        for (QGraphicsItem* item : chart.childItems())
-            if (!before.contains(item))
-                items_[k].push_back({item, item->zValue()});
-        series->attachAxis(x);
-        series->attachAxis(y);
+        series_[k] = CreateRedLineSeries();
+        AddToChart(series_[k], k);
     }
+}
+
+void TNamedRunSeries::AddToChart(QAbstractSeries* series, std::size_t slot) {
+    // The items the chart library draws the series with, to stack them.
+    const QList<QGraphicsItem*> before = chart_.childItems();
+    chart_.addSeries(series);
+    for (QGraphicsItem* item : chart_.childItems())
+        if (!before.contains(item))
+            items_[slot].push_back({item, item->zValue()});
+    series->attachAxis(x_);
+    series->attachAxis(y_);
+}
+
+QScatterSeries* TNamedRunSeries::Markers(std::size_t slot) {
+    if (!markers_[slot]) {
+        auto* markers = new QScatterSeries;
+        markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        markers->setMarkerSize(kMarkerSize);
+        markers_[slot] = markers;
+        AddToChart(markers, slot);
+        Restack();
+    }
+    return markers_[slot];
+}
+
+QScatterSeries* TNamedRunSeries::MarkersOfRun(const TRunSet& runs, std::size_t run) const {
+    return SeriesOfRun(runs, run) && runs.Drawing(run) == TRunDrawing::Markers ? markers_[run % kNamedRuns] : nullptr;
 }
 
 QLineSeries* TNamedRunSeries::SeriesOfRun(const TRunSet& runs, std::size_t run) const {
@@ -65,10 +88,14 @@ void TNamedRunSeries::Stack(const std::array<std::optional<std::size_t>, kNamedR
     // they were added: each series' items are raised by its rank instead.
     if (order == stack_)
         return;
-    for (std::size_t rank = 0; rank < kNamedRuns; ++rank)
-        for (auto& [item, z] : items_[order[rank]])
-            item->setZValue(z + kSeriesRankZ * static_cast<double>(rank));
     stack_ = order;
+    Restack();
+}
+
+void TNamedRunSeries::Restack() {
+    for (std::size_t rank = 0; rank < kNamedRuns; ++rank)
+        for (auto& [item, z] : items_[stack_[rank]])
+            item->setZValue(z + kSeriesRankZ * static_cast<double>(rank));
 }
 
 void TNamedRunSeries::Show(const TRunSet& runs, std::size_t line, const TLineDrawing& drawing) {
@@ -82,10 +109,18 @@ void TNamedRunSeries::Show(const TRunSet& runs, std::size_t line, const TLineDra
     for (std::size_t k = 0; k < kNamedRuns; ++k) {
         QLineSeries* series = series_[k];
         TContent& shown = shown_[k];
-        if (!wanted[k]) {
+        const bool markers = wanted[k] && runs.Drawing(*wanted[k]) == TRunDrawing::Markers;
+        if (markers_[k] && !markers) {
+            if (markers_[k]->count() > 0)
+                markers_[k]->clear();
+            markersShown_[k] = {};
+        }
+        if (!wanted[k] || markers) {
             if (series->count() > 0)
                 series->clear();
             shown = {};
+            if (markers)
+                ShowMarkers(runs, *wanted[k], line, drawing, k);
             continue;
         }
         const std::size_t run = *wanted[k];
@@ -103,4 +138,24 @@ void TNamedRunSeries::Show(const TRunSet& runs, std::size_t line, const TLineDra
         if (series->isVisible() != runs.Visible(run))
             series->setVisible(runs.Visible(run));
     }
+}
+
+void TNamedRunSeries::ShowMarkers(const TRunSet& runs, std::size_t run, std::size_t line, const TLineDrawing& drawing,
+                                  std::size_t slot) {
+    QScatterSeries* markers = Markers(slot);
+    const TRunStyle style = RunStyle(run, runs.Count());
+    const QColor colour(style.colour.red, style.colour.green, style.colour.blue);
+    if (markers->color() != colour) {
+        markers->setColor(colour);
+        markers->setBorderColor(colour);
+    }
+    const TPlotFrame& frame = drawing.frame;
+    const std::array<double, 6> view{frame.xMin, frame.xMax, frame.yMin, frame.yMax, drawing.xScale, drawing.yScale};
+    TContent& shown = markersShown_[slot];
+    if (shown.run != run || shown.stamp != runs.Stamp(run) || shown.view != view) {
+        markers->replace(ScaledForView(MarkersToDraw(runs.Plotted(run, line), frame), drawing.xScale, drawing.yScale));
+        shown = {run, runs.Stamp(run), view, false};
+    }
+    if (markers->isVisible() != runs.Visible(run))
+        markers->setVisible(runs.Visible(run));
 }

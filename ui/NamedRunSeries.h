@@ -9,7 +9,9 @@
 // new run changes the points of one series alone (each change makes the
 // chart library work out the line's outline anew, and that is most of a
 // press). Each line is given as plot/LineToDraw.h draws it: thinned where
-// it is dense, cut to the view.
+// it is dense, cut to the view. A run drawn as markers (a measurement) is
+// shown by a scatter series of the same slot instead, made when first
+// needed: its points inside the view, as filled circles in its colour.
 
 #include <QList>
 #include <QPointF>
@@ -26,9 +28,11 @@
 #include "plot/RunStyle.h"
 
 class QAbstractAxis;
+class QAbstractSeries;
 class QChart;
 class QGraphicsItem;
 class QLineSeries;
+class QScatterSeries;
 class TRunSet;
 
 // How a chart draws its lines now: the frame in device pixels the lines
@@ -53,6 +57,9 @@ public:
     // Run r's series (null for an older run), the first being the line of
     // a chart with a single run.
     QLineSeries* SeriesOfRun(const TRunSet& runs, std::size_t run) const;
+    // The markers of a run drawn as markers (null for any other, or an
+    // older one).
+    QScatterSeries* MarkersOfRun(const TRunSet& runs, std::size_t run) const;
     const std::array<QLineSeries*, kNamedRuns>& Series() const { return series_; }
 
 private:
@@ -65,8 +72,19 @@ private:
         bool thinned = false;
     };
     void Stack(const std::array<std::optional<std::size_t>, kNamedRuns>& runs);
+    QScatterSeries* Markers(std::size_t slot);
+    void ShowMarkers(const TRunSet& runs, std::size_t run, std::size_t line, const TLineDrawing& drawing,
+                     std::size_t slot);
+    // The items the chart library draws a series added to it with.
+    void AddToChart(QAbstractSeries* series, std::size_t slot);
+    void Restack();
 
+    QChart& chart_;
+    QAbstractAxis* x_;
+    QAbstractAxis* y_;
     std::array<QLineSeries*, kNamedRuns> series_{};
+    std::array<QScatterSeries*, kNamedRuns> markers_{};
+    std::array<TContent, kNamedRuns> markersShown_{};
     std::array<TContent, kNamedRuns> shown_{};
     // The series in the order the chart draws them, bottom first, and the
     // items it draws each with, with their own stacking values.

@@ -15,6 +15,9 @@
 
 namespace {
 
+// An older measurement's point, in pixels.
+constexpr qreal kOlderMarkerRadius = 1.5;
+
 // The chart library's stacking of what it draws: the grid at 2, the axes
 // at 3, the series at 4. The older runs go over the grid and under the
 // axes' lines.
@@ -109,6 +112,15 @@ void TOlderRunsItem::DrawRuns(QPainter& painter, std::size_t from, std::size_t t
         if (!runs_.Visible(run))
             continue;
         painter.setPen(PenOf(RunStyle(run, count)));
+        if (runs_.Drawing(run) == TRunDrawing::Markers) {
+            // Small circles, pale as the older runs' lines are.
+            painter.setBrush(painter.pen().color());
+            for (const TChartPoint& p : MarkersToDraw(runs_.Plotted(run, line_), frame_))
+                painter.drawEllipse(QPointF(frame_.PixelX(p.x), frame_.PixelY(p.y)), kOlderMarkerRadius,
+                                    kOlderMarkerRadius);
+            painter.setBrush(Qt::NoBrush);
+            continue;
+        }
         polyline.clear();
         for (const TChartPoint& p : LineToDraw(runs_.Plotted(run, line_), thinningFrame, thinning_))
             polyline << QPointF(frame_.PixelX(p.x), frame_.PixelY(p.y));

@@ -8,11 +8,12 @@
 # out of the way.
 #   no_display.sh <kelvara>
 set -euo pipefail
-kelvara=${1:?usage: no_display.sh <kelvara>}
+kelvara=$(realpath "${1:?usage: no_display.sh <kelvara>}")
 tmp=$(mktemp -d /tmp/kelvara-no-display.XXXXXX)
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$tmp" # every run in the test's own folder
 
 # Each run starts from an empty environment plus these: the sanitizer
 # build's settings pass through (scripts/sanitize.sh sets them).

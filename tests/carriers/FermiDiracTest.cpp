@@ -54,6 +54,23 @@ TEST(FermiDiracHalf, TheClosedFormsJoinTheMiddleRangeSmoothly) {
     EXPECT_EQ(*FermiDiracHalf(-1e6), 0.0);
 }
 
+// d ln F½/dη = F₋½(η)/F½(η), against Li_{1/2}(-e^η)/Li_{3/2}(-e^η) to 20
+// digits (mpmath), in each of the three ranges and either side of 700.
+TEST(FermiDiracHalfLogSlope, IsTheRatioOfTheIntegralsOfOrderMinusAndPlusOneHalf) {
+    struct Case {
+        double eta, slope;
+    };
+    for (const Case c : {Case{-40.0, 0.9999999999999999985}, Case{-5.0, 0.99762951003649080752},
+                         Case{0.0, 0.79056524295807048185}, Case{3.0, 0.41302852417395143372},
+                         Case{30.0, 0.049908562092430102765}, Case{699.999, 0.0021428530104587169966},
+                         Case{700.001, 0.0021428468880713969766}, Case{1000.0, 0.0014999975325976820599}}) {
+        SCOPED_TRACE(c.eta);
+        ASSERT_TRUE(FermiDiracHalfLogSlope(c.eta).has_value());
+        EXPECT_NEAR(*FermiDiracHalfLogSlope(c.eta) / c.slope, 1.0, 1e-12);
+    }
+    EXPECT_FALSE(FermiDiracHalfLogSlope(std::numeric_limits<double>::quiet_NaN()).has_value());
+}
+
 TEST(FermiDiracHalf, SomethingThatIsNoNumberGivesNoValueAndNoAbort) {
     EXPECT_FALSE(FermiDiracHalf(std::numeric_limits<double>::quiet_NaN()).has_value());
     EXPECT_FALSE(LogFermiDiracHalf(std::numeric_limits<double>::quiet_NaN()).has_value());

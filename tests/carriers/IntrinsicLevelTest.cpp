@@ -19,10 +19,12 @@ TEST(IntrinsicLevel, LiesAboveMidGapByThreeQuartersKTTimesTheLogOfTheMassRatio) 
 }
 
 TEST(IntrinsicLevel, FollowsATemperatureDependentGap) {
+    // Si: Eg(T) = 1.169 − 4.9e-4·T²/(T + 655), Nv/Nc = 2.65/2.8 at every
+    // temperature (constant masses).
     const TModel si = PresetModel(TMaterial::Si);
     const double T = 600;
-    const double gap = 1.17 - 4.73e-4 * T * T / (T + 636);
-    EXPECT_NEAR(IntrinsicLevel(si, T), gap / 2 + 0.75 * kBoltzmann * T * std::log(0.81 / 1.08), 1e-12);
+    const double gap = 1.169 - 4.9e-4 * T * T / (T + 655);
+    EXPECT_NEAR(IntrinsicLevel(si, T), gap / 2 + 0.5 * kCodata * T * std::log(2.65 / 2.8), 1e-12);
 }
 
 TEST(IntrinsicLevel, UnderFermiDiracStatisticsBalancesTheBandsEvenWhereTheyAreDegenerate) {
@@ -41,7 +43,7 @@ TEST(IntrinsicLevel, UnderFermiDiracStatisticsBalancesTheBandsEvenWhereTheyAreDe
     narrow.electronMass = 0.01;
     narrow.holeMass = 0.6;
     narrow.statistics = TStatistics::FermiDirac;
-    const double T = 300, kT = kBoltzmann * T;
+    const double T = 300, kT = kCodata * T; // カスタム: the CODATA constants
     const double Ei = IntrinsicLevel(narrow, T);
     const double n = 0.01 * std::sqrt(0.01) * *FermiDiracHalf((Ei - 0.02) / kT);
     const double p = 0.6 * std::sqrt(0.6) * *FermiDiracHalf((0.0 - Ei) / kT);

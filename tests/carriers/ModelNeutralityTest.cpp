@@ -5,23 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "CarriersTesting.h"
 #include "carriers/TemperatureSweep.h"
 
 namespace {
-
-const TDopingInput kUndoped = MakeDopingInput(39.0, 0.0, 45.0, 0.0);
-
-TModel Precise(TModel model) {
-    model.stopRule = TStopRule::Precise;
-    return model;
-}
 
 TModel WithStatistics(TModel model, TStatistics statistics) {
     model.statistics = statistics;
@@ -29,8 +26,12 @@ TModel WithStatistics(TModel model, TStatistics statistics) {
 }
 
 // Nc from the masses and Eg from Varshni, written out here rather than
-// taken from the program.
-double Nc(double mass, double T) { return 4.83e15 * std::pow(mass * T, 1.5); }
+// taken from the program: the stated prefactor for the stated material,
+// the CODATA one for every other.
+bool Stated(const TModel& m) { return m.material == TMaterial::Standard; }
+double Nc(const TModel& m, double mass, double T) {
+    return (Stated(m) ? 4.83e15 : kCodataPrefactor) * std::pow(mass * T, 1.5);
+}
 double Gap(const TModel& m, double T) { return m.varshni ? m.gap0 - m.alpha * T * T / (T + m.beta) : m.gap; }
 
 struct MaterialCase {
@@ -58,9 +59,9 @@ TEST_P(IntrinsicSample, IsSolvedExactlyAtEveryTemperatureOfTheSweep) {
     const TModel model = Precise(GetParam().model);
     for (double T = 10.0; T <= 1000.0; T += 10.0) {
         SCOPED_TRACE(T);
-        const double kT = kBoltzmann * T;
-        const double Ncv = Nc(model.electronMass, T);
-        const double Nvv = Nc(model.holeMass, T);
+        const double kT = (Stated(model) ? kBoltzmann : kCodata) * T;
+        const double Ncv = Nc(model, model.electronMass, T);
+        const double Nvv = Nc(model, model.holeMass, T);
         const double Eg = Gap(model, T);
         const double ni = std::sqrt(Ncv * Nvv) * std::exp(-Eg / (2.0 * kT));
         const TCarrierPoint point = SolveNeutrality(kUndoped, T, model);
@@ -82,17 +83,22 @@ TEST_P(IntrinsicSample, IsSolvedExactlyAtEveryTemperatureOfTheSweep) {
 INSTANTIATE_TEST_SUITE_P(ModelNeutrality, IntrinsicSample, ::testing::ValuesIn(kMaterials),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// n_i at 300 K, the spread of published values widened a little because a
-// preset with constant masses lands slightly low (issue 16): Si 7.5e9-1.1e10
-// (published 8.8e9-1.0e10), Ge 1.5e13-2.6e13 (1.8e13-2.4e13), GaAs
-// 1.8e6-2.3e6 cm^-3 (1.8e6-2.1e6).
+// n_i at 300 K inside the published range: Si 9.6e9–1.08e10 cm^-3
+// (A. B. Sproul and M. A. Green, J. Appl. Phys. 70, 846 (1991): 1.00e10;
+// P. P. Altermatt et al., J. Appl. Phys. 93, 1598 (2003): 9.65e9;
+// M. A. Green, J. Appl. Phys. 67, 2944 (1990): 1.08e10); Ge 2.0e13–2.4e13
+// (S. M. Sze and K. K. Ng, Physics of Semiconductor Devices, 3rd ed.,
+// 2007, Appendix G: 2.0e13; S. M. Sze, 2nd ed., 1981, Appendix G: 2.4e13);
+// GaAs 1.8e6–2.25e6 (Sze 1981, Appendix G: 1.79e6; Sze and Ng 2007,
+// Appendix G: 2.25e6). The presets give 1.009e10, 2.115e13 and 2.043e6
+// (tests/carriers/MaterialsTest.cpp against an independent computation).
 TEST(ModelNeutrality, PresetIntrinsicDensityAtRoomTemperatureIsInThePublishedRange) {
     struct Case {
         TMaterial material;
         double low, high;
     };
-    for (const Case c : {Case{TMaterial::Si, 7.5e9, 1.1e10}, Case{TMaterial::Ge, 1.5e13, 2.6e13},
-                         Case{TMaterial::GaAs, 1.8e6, 2.3e6}}) {
+    for (const Case c : {Case{TMaterial::Si, 9.6e9, 1.08e10}, Case{TMaterial::Ge, 2.0e13, 2.4e13},
+                         Case{TMaterial::GaAs, 1.8e6, 2.25e6}}) {
         const TCarrierPoint point = SolveNeutrality(kUndoped, 300.0, Precise(PresetModel(c.material)));
         SCOPED_TRACE(point.n);
         EXPECT_GE(point.n, c.low);
@@ -106,7 +112,7 @@ TEST(ModelNeutrality, PresetIntrinsicDensityAtRoomTemperatureIsInThePublishedRan
 TEST(ModelNeutrality, PhosphorusInSiliconKeepsFourTenthsOfAPercentOfItsElectrons) {
     TModel model = Precise(PresetModel(TMaterial::Si));
     model.material = TMaterial::Custom;
-    model.electronMass = std::pow(2.8e19 / 4.83e15, 2.0 / 3.0) / 300.0; // Nc(300 K) = 2.8e19
+    model.electronMass = std::pow(2.8e19 / kCodataPrefactor, 2.0 / 3.0) / 300.0; // Nc(300 K) = 2.8e19
     model.donorDegeneracy = 2.0;
     const TCarrierPoint point = SolveNeutrality(MakeDopingInput(45.0, 1e16, 45.0, 0.0), 300.0, model);
     const double bound = 1.0 - point.N_Dplus / 1e16;
@@ -144,6 +150,58 @@ TEST(ModelNeutrality, TheWideBracketLetsTheFermiLevelIntoTheBand) {
         EXPECT_GT(point.Ef, 1.12);
         EXPECT_LT(point.Ef, 1.12 + kBracketMargin);
         EXPECT_LE(std::fabs(Residual(point)), rule == TStopRule::Precise ? 1e20 * 1e-13 : 1e10);
+    }
+}
+
+// The mirror of the donors: acceptors heavy enough to pull the Fermi level
+// below Ev, under Fermi-Dirac statistics, against the same neutrality
+// solved at 40 digits by mpmath (tests/carriers/heavy_acceptors.py, which
+// wrote heavy_acceptors.txt). Any correct solver finds it, with either
+// stop rule; one whose bracket ends at Ev finds no sign change.
+struct TNeutralPoint {
+    std::string name;
+    double T = 0, E_D = 0, N_D = 0, E_A = 0, N_A = 0;
+    double Ef = 0, n = 0, p = 0, N_Aminus = 0;
+};
+
+std::vector<TNeutralPoint> HeavyAcceptors() {
+    std::ifstream table(std::string(KELVARA_CARRIERS_TABLES) + "/heavy_acceptors.txt");
+    std::vector<TNeutralPoint> points;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream fields(line);
+        TNeutralPoint point;
+        fields >> point.name >> point.T >> point.E_D >> point.N_D >> point.E_A >> point.N_A >> point.Ef >> point.n
+            >> point.p >> point.N_Aminus;
+        if (fields)
+            points.push_back(point);
+    }
+    return points;
+}
+
+TEST(ModelNeutrality, TheWideBracketLetsTheFermiLevelBelowTheValenceBand) {
+    const std::vector<TNeutralPoint> table = HeavyAcceptors();
+    ASSERT_EQ(table.size(), 2u) << "heavy_acceptors.txt";
+    for (const TNeutralPoint& expected : table) {
+        ASSERT_LT(expected.Ef, material::Ev) << expected.name;
+        const TDopingInput heavy = MakeDopingInput(expected.E_D, expected.N_D, expected.E_A, expected.N_A);
+        // The stated bracket stops at Ev.
+        EXPECT_FALSE(SolveNeutrality(heavy, expected.T).converged) << expected.name;
+        for (TStopRule rule : {TStopRule::Standard, TStopRule::Precise}) {
+            SCOPED_TRACE(expected.name + (rule == TStopRule::Precise ? " precise" : " standard"));
+            TModel model;
+            model.stopRule = rule;
+            model.statistics = TStatistics::FermiDirac;
+            const TCarrierPoint point = SolveNeutrality(heavy, expected.T, model);
+            ASSERT_EQ(point.failure, TPointFailure::None);
+            EXPECT_TRUE(point.converged);
+            // A residual of 1e10 in some 1e19 moves Ef by about 1e-9 kT.
+            EXPECT_NEAR(point.Ef, expected.Ef, 1e-10);
+            EXPECT_NEAR(point.p / expected.p, 1.0, 1e-8);
+            EXPECT_NEAR(point.N_Aminus / expected.N_Aminus, 1.0, 1e-8);
+            EXPECT_NEAR(point.n / expected.n, 1.0, 1e-8);
+        }
     }
 }
 
@@ -309,6 +367,96 @@ TEST(ModelNeutrality, StatedModelIsTheStatedSolverBitForBit) {
             EXPECT_EQ(stated.converged, viaModel.converged);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TModel WithFurtherDonor(TModel model, TImpurity donor) {
+    model.furtherDonors.push_back(donor);
+    return model;
+}
+
+// A second species of no density is no species: the one-species points bit
+// for bit, the stated model's among them (which then stays the stated one).
+TEST(FurtherSpecies, OfNoDensityChangeNoBit) {
+    TModel fermiDirac = WithStatistics(TModel{}, TStatistics::FermiDirac);
+    for (const TModel& model : {TModel{}, fermiDirac, Precise(fermiDirac), Precise(PresetModel(TMaterial::Si))}) {
+        TModel more = WithFurtherDonor(model, {30.0, 0.0, 2.0});
+        more.furtherAcceptors.push_back({150.0, 0.0, 4.0});
+        EXPECT_EQ(IsStatedModel(more), IsStatedModel(model));
+        for (const TDopingInput& doping : {kStartup, MakeDopingInput(45, 1e16, 300, 1e16)}) {
+            const TSweepResult one = RunSweep(doping, model);
+            const TSweepResult two = RunSweep(doping, more);
+            ASSERT_EQ(one.points.size(), two.points.size());
+            for (std::size_t i = 0; i < one.points.size(); ++i) {
+                const TCarrierPoint &a = one.points[i], &b = two.points[i];
+                EXPECT_TRUE(SameBits(a.Ef, b.Ef) && SameBits(a.n, b.n) && SameBits(a.p, b.p)
+                            && SameBits(a.N_Dplus, b.N_Dplus) && SameBits(a.N_Aminus, b.N_Aminus))
+                    << a.T;
+            }
+        }
+    }
+}
+
+// A donor split into two equal halves at the same level and degeneracy is
+// the same donor: the one-species answer to 1e-12, under either statistics.
+TEST(FurtherSpecies, TwoHalvesOfADonorAreTheDonor) {
+    for (TStatistics statistics : {TStatistics::Boltzmann, TStatistics::FermiDirac}) {
+        TModel model = Precise(WithStatistics(TModel{}, statistics));
+        model.donorDegeneracy = 2.0;
+        for (const auto& [E_D, N_D, E_A, N_A] :
+             {std::array{45.0, 1e18, 45.0, 1e10}, std::array{45.0, 1e16, 300.0, 1e16},
+              std::array{150.0, 3e15, 45.0, 1e15}}) {
+            const TDopingInput whole = MakeDopingInput(E_D, N_D, E_A, N_A);
+            const TDopingInput half = MakeDopingInput(E_D, N_D / 2, E_A, N_A);
+            const TModel halves = WithFurtherDonor(model, {E_D, N_D / 2, 2.0});
+            for (double T : {5.0, 50.0, 300.0, 1000.0}) {
+                SCOPED_TRACE(T);
+                const TCarrierPoint one = SolveNeutrality(whole, T, model);
+                const TCarrierPoint two = SolveNeutrality(half, T, halves);
+                ASSERT_TRUE(two.converged);
+                EXPECT_NEAR(two.Ef, one.Ef, 1e-12);
+                // Relative, and exactly 0 where both underflow (n, p at 5 K).
+                EXPECT_NEAR(two.n, one.n, 1e-12 * one.n);
+                EXPECT_NEAR(two.p, one.p, 1e-12 * one.p);
+                EXPECT_NEAR(two.N_Dplus, one.N_Dplus, 1e-12 * one.N_Dplus);
+            }
+        }
+    }
+}
+
+// Each further species counts under the stated rule too, and a donor level
+// or an acceptor level of its own moves the answer.
+TEST(FurtherSpecies, TakePartUnderEitherStopRule) {
+    for (TStopRule rule : {TStopRule::Standard, TStopRule::Precise}) {
+        TModel model;
+        model.stopRule = rule;
+        model.donorDegeneracy = 2.0;
+        const TModel withDonor = WithFurtherDonor(model, {150.0, 5e16, 2.0});
+        TModel withAcceptor = model;
+        withAcceptor.furtherAcceptors.push_back({45.0, 3e15, 4.0});
+        const TCarrierPoint base = SolveNeutrality(kStartup, 300.0, model);
+        const TCarrierPoint more = SolveNeutrality(kStartup, 300.0, withDonor);
+        const TCarrierPoint fewer = SolveNeutrality(kStartup, 300.0, withAcceptor);
+        EXPECT_GT(more.n, 1.5 * base.n);
+        EXPECT_LT(fewer.n, 0.8 * base.n);
+        EXPECT_LE(std::fabs(Residual(more)), rule == TStopRule::Standard ? 1e10 : 1e5);
+        EXPECT_LE(std::fabs(Residual(fewer)), rule == TStopRule::Standard ? 1e10 : 1e5);
+    }
+}
+
+// More species than a model takes, or a density that is none, are refused
+// at every point rather than cut short.
+TEST(FurtherSpecies, BeyondEightOrOfNegativeDensityCannotBeComputed) {
+    TModel crowded = Precise(TModel{});
+    crowded.furtherDonors.assign(kMaxFurtherSpecies + 1, TImpurity{45.0, 1e15, 2.0});
+    EXPECT_EQ(SolveNeutrality(kStartup, 300.0, crowded).failure, TPointFailure::NotComputable);
+    crowded.furtherDonors.resize(kMaxFurtherSpecies);
+    EXPECT_EQ(SolveNeutrality(kStartup, 300.0, crowded).failure, TPointFailure::None);
+    const TModel negative = WithFurtherDonor(Precise(TModel{}), {45.0, -1e15, 2.0});
+    EXPECT_EQ(SolveNeutrality(kStartup, 300.0, negative).failure, TPointFailure::NotComputable);
 }
 
 } // namespace

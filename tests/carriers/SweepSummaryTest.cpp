@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "carriers/SweepSummary.h"
@@ -21,50 +22,57 @@ std::vector<double> Kelvins(int first, int last) {
     return temperatures;
 }
 
-TCarrierPoint Point(double n, double p, double N_Dplus, double N_Aminus, bool converged = true) {
+TCarrierPoint Point(double Ef, double n, double p) {
     TCarrierPoint point;
     point.T = 300.0;
+    point.Ef = Ef;
     point.n = n;
     point.p = p;
-    point.N_Dplus = N_Dplus;
-    point.N_Aminus = N_Aminus;
-    point.converged = converged;
+    point.converged = true;
     return point;
 }
 
-TEST(IsRoughlySolved, ComparesTheToleranceWithOnePercentOfTheLargestDensity) {
-    EXPECT_TRUE(IsRoughlySolved(Point(1.86e9, 4.0e9, 0, 0))); // undoped at 300 K
-    EXPECT_TRUE(IsRoughlySolved(Point(0, 0, 9.99e11, 0)));    // just below 1e12
-    EXPECT_FALSE(IsRoughlySolved(Point(0, 0, 0, 1.0e12)));    // exactly 1%: not more
-    EXPECT_FALSE(IsRoughlySolved(Point(1e3, 0, 0, 2e12)));    // any one large density is enough
-    EXPECT_FALSE(IsRoughlySolved(Point(-5e12, 0, 0, 0)));     // by magnitude
-    EXPECT_FALSE(IsRoughlySolved(Point(0, 0, 0, 0, false)));  // unsolved is its own flag
+// Rough means off the precise point by more than 1 % in n or p, or 1 meV
+// in Ef; half of that, or anything below it, is not.
+TEST(IsRoughlySolved, ComparesWithThePreciseSolution) {
+    const double kT = 8.617e-5 * 300.0;
+    const TCarrierPoint precise = Point(0.5, 1e10, 1e8);
+    EXPECT_FALSE(IsRoughlySolved(precise, precise, kT));
+    EXPECT_TRUE(IsRoughlySolved(Point(0.5, 1.0101e10, 1e8), precise, kT));
+    EXPECT_TRUE(IsRoughlySolved(Point(0.5, 0.9899e10, 1e8), precise, kT));
+    EXPECT_FALSE(IsRoughlySolved(Point(0.5, 1.005e10, 1e8), precise, kT));
+    EXPECT_TRUE(IsRoughlySolved(Point(0.5, 1e10, 1.0101e8), precise, kT));
+    EXPECT_FALSE(IsRoughlySolved(Point(0.5, 1e10, 0.995e8), precise, kT));
+    EXPECT_TRUE(IsRoughlySolved(Point(0.5011, 1e10, 1e8), precise, kT));
+    EXPECT_FALSE(IsRoughlySolved(Point(0.5005, 1e10, 1e8), precise, kT));
+    EXPECT_TRUE(IsRoughlySolved(Point(NAN, 1e10, 1e8), precise, kT));
 
-    // A point solved to double precision is never rough; one solved to
-    // another bound is judged by it.
-    TCarrierPoint exact = Point(1.86e9, 4.0e9, 0, 0);
-    exact.tolerance = 0.0;
-    EXPECT_FALSE(IsRoughlySolved(exact));
-    TCarrierPoint looser = Point(0, 0, 5e12, 0);
-    looser.tolerance = 1e11;
-    EXPECT_TRUE(IsRoughlySolved(looser));
+    // A density below the doubles' range is judged by the Fermi level:
+    // e^(ΔEf/kT) - 1 against 1 %.
+    const TCarrierPoint cold = Point(0.5, 1e10, 0.0);
+    EXPECT_FALSE(IsRoughlySolved(Point(0.5 + 0.5 * kT * std::log(1.01), 1e10, 0.0), cold, kT));
+    EXPECT_TRUE(IsRoughlySolved(Point(0.5 + 2.0 * kT * std::log(1.01), 1e10, 0.0), cold, kT));
 }
 
-TEST(SweepSummary, StartupInputsSolveEveryTemperatureAndOnlyTheColdestTwoRoughly) {
+TEST(SweepSummary, StartupInputsSolveEveryTemperatureAndOnlyTheColdestRoughly) {
     // At 10 K the only charges are 1e10 acceptors and 3.75e9 ionised donors,
-    // so a residual of 1e10 leaves n off by a factor of about 2.7; at 20 K
-    // the densities are 3.5e11, still under a hundred times the tolerance.
+    // so a residual of 1e10 leaves n 2.67 times the precise 639.5 cm^-3; at
+    // 20 K n is 0.50 % off the precise 3.439e11, inside the 1 %.
     const TSweepSummary summary = Sweep(39, 1e16, 45, 1e10);
     EXPECT_EQ(summary.temperatures, 100);
     EXPECT_EQ(summary.Solved(), 100);
     EXPECT_TRUE(summary.unsolved.empty());
-    EXPECT_EQ(summary.rough, Kelvins(10, 20));
+    EXPECT_EQ(summary.rough, Kelvins(10, 10));
+    EXPECT_TRUE(summary.Hollow(0));
+    EXPECT_FALSE(summary.Hollow(1));
 }
 
-TEST(SweepSummary, UndopedSampleIsRoughUntilTheIntrinsicDensitiesPassAHundredTimesTheTolerance) {
+TEST(SweepSummary, UndopedSampleIsRoughUntilTheToleranceIsSmallAgainstTheIntrinsicDensity) {
+    // At 360 K n = 1.29e11 against the precise 1.33e11 (3.0 % off); at
+    // 370 K 0.58 %.
     const TSweepSummary summary = Sweep(39, 0, 45, 0);
     EXPECT_TRUE(summary.unsolved.empty());
-    EXPECT_EQ(summary.rough, Kelvins(10, 400));
+    EXPECT_EQ(summary.rough, Kelvins(10, 360));
 }
 
 TEST(SweepSummary, ShallowDenseDonorsCannotBeNeutralWhenCold) {

@@ -61,9 +61,35 @@ TModel Stated(const std::function<void(TModel&)>& change) {
 }
 
 const OptionCase kOptionCases[] = {
-    {"Si", {"--material", "si"}, [] { return PresetModel(TMaterial::Si); }, "モデル: Si（Eg(T)）"},
-    {"Ge", {"--material=ge"}, [] { return PresetModel(TMaterial::Ge); }, "モデル: Ge（Eg(T)）"},
-    {"GaAs", {"--material", "gaas"}, [] { return PresetModel(TMaterial::GaAs); }, "モデル: GaAs（Eg(T)）"},
+    // A preset brings its degeneracy factors, g_D = 2 and g_A = 4.
+    {"Si", {"--material", "si"}, [] { return PresetModel(TMaterial::Si); }, "モデル: Si（Eg(T)）、g_D = 2、g_A = 4"},
+    {"Ge", {"--material=ge"}, [] { return PresetModel(TMaterial::Ge); }, "モデル: Ge（Eg(T)）、g_D = 2、g_A = 4"},
+    {"GaAs",
+     {"--material", "gaas"},
+     [] { return PresetModel(TMaterial::GaAs); },
+     "モデル: GaAs（Eg(T)）、g_D = 2、g_A = 4"},
+    // A material's name in any case.
+    {"SiC4HInItsOwnCase",
+     {"--material", "4H-SiC"},
+     [] { return PresetModel(TMaterial::SiC4H); },
+     "モデル: 4H-SiC（Eg(T)）、g_D = 2、g_A = 4"},
+    {"GaNInCapitals",
+     {"--material=GAN"},
+     [] { return PresetModel(TMaterial::GaN); },
+     "モデル: GaN（Eg(T)）、g_D = 2、g_A = 4"},
+    {"GaAsMixedCase",
+     {"--material", "GaAs"},
+     [] { return PresetModel(TMaterial::GaAs); },
+     "モデル: GaAs（Eg(T)）、g_D = 2、g_A = 4"},
+    // The preset's degeneracy factor, given otherwise.
+    {"SiWithAnotherDonorDegeneracy",
+     {"--material", "si", "--donor-degeneracy", "1"},
+     [] {
+         TModel m = PresetModel(TMaterial::Si);
+         m.donorDegeneracy = 1;
+         return m;
+     },
+     "モデル: Si（Eg(T)）、g_A = 4"},
     {"Gap",
      {"--gap", "1.2"},
      [] {
@@ -128,7 +154,8 @@ const OptionCase kOptionCases[] = {
          m.alpha = 5e-4;
          return m;
      },
-     "モデル: カスタム（Eg(0) 1.17 eV、α 0.0005 eV/K、β 636 K、mₑ 1.08、mₕ 0.81）"},
+     "モデル: カスタム（Eg(0) 1.169 eV、α 0.0005 eV/K、β 655 K、mₑ 1.0757813589793、mₕ 1.03700912123084）、"
+     "g_D = 2、g_A = 4"},
     {"GeWithAConstantGap",
      {"--material", "ge", "--gap", "0.66"},
      [] {
@@ -138,7 +165,7 @@ const OptionCase kOptionCases[] = {
          m.gap = 0.66;
          return m;
      },
-     "モデル: カスタム（Eg 0.66 eV、mₑ 0.56、mₕ 0.29）"},
+     "モデル: カスタム（Eg 0.66 eV、mₑ 0.555871259298182、mₕ 0.385229461817452）、g_D = 2、g_A = 4"},
     {"Everything",
      {"--material", "si", "--statistics", "fermi-dirac", "--donor-degeneracy", "2", "--acceptor-degeneracy", "4",
       "--precise", "--temperatures", "100:500:50"},
@@ -198,7 +225,9 @@ struct BadOptionCase {
 void PrintTo(const BadOptionCase& c, std::ostream* out) { *out << c.name; }
 
 const BadOptionCase kBadOptionCases[] = {
-    {"UnknownMaterial", {"--material", "Si"}, "--material: 'Si' は standard、si、ge、gaas のどれかにしてください"},
+    {"UnknownMaterial",
+     {"--material", "Silicon"},
+     "--material: 'Silicon' は standard、si、ge、gaas、4h-sic、gan のどれかにしてください"},
     {"UnknownStatistics",
      {"--statistics", "fermi"},
      "--statistics: 'fermi' は boltzmann、fermi-dirac のどれかにしてください"},
@@ -226,6 +255,20 @@ const BadOptionCase kBadOptionCases[] = {
 
 class ModelOptionUsage : public ::testing::TestWithParam<BadOptionCase> {};
 
+// The words of --material and --statistics in any case, as they are
+// written elsewhere ("Si", "GaAs", "Fermi–Dirac").
+TEST(ModelOptions, WordsAreTakenInAnyCase) {
+    EXPECT_EQ(Model(With(kStartup, {"--material", "Si"})), PresetModel(TMaterial::Si));
+    EXPECT_EQ(Model(With(kStartup, {"--material=GAAS"})), PresetModel(TMaterial::GaAs));
+    EXPECT_EQ(Model(With(kStartup, {"--material", "gE"})), PresetModel(TMaterial::Ge));
+    EXPECT_EQ(Model(With(kStartup, {"--material", "Standard"})), TModel{});
+    EXPECT_EQ(Model(With(kStartup, {"--statistics", "Fermi-Dirac"})).statistics, TStatistics::FermiDirac);
+    EXPECT_EQ(Model(With(kStartup, {"--statistics=BOLTZMANN"})).statistics, TStatistics::Boltzmann);
+    // Only the case: a word with another letter in it is still refused.
+    EXPECT_EQ(Sweep(With(kStartup, {"--material", "Sı"})).status, kExitUsage);
+    EXPECT_EQ(Sweep(With(kStartup, {"--statistics", "Fermi_Dirac"})).status, kExitUsage);
+}
+
 TEST_P(ModelOptionUsage, ExitsWithTwoAndOneLine) {
     const Outcome run = Sweep(With(kStartup, GetParam().args));
     EXPECT_EQ(run.status, kExitUsage);
@@ -252,6 +295,9 @@ const GridCase kGridCases[] = {
     {"TopOfTheRange", "9999:10000:1", {9999, 10000, 1}, nullptr},
     {"MostTemperatures", "0.1:10000:0.1", {0.1, 10000, 0.1}, nullptr},
     {"TooMany", "0.1:10000:0.09", {}, "温度が多すぎます（111111 点）。100000 点までにしてください"},
+    // A step of 1/16 K is exact in binary: 100 000 and 100 001 temperatures exactly.
+    {"MostTemperaturesExactly", "0.0625:6250:0.0625", {0.0625, 6250, 0.0625}, nullptr},
+    {"OneTooMany", "0.0625:6250.0625:0.0625", {}, "温度が多すぎます（100001 点）。100000 点までにしてください"},
     {"TinyStep", "1:10000:1e-300", {}, "温度が多すぎます（9.999E303 点）。100000 点までにしてください"},
     {"TwoParts", "10:1000", {}, "'10:1000' は START:STOP:STEP の形ではありません"},
     {"FourParts", "10:1000:10:5", {}, "'10:1000:10:5' は START:STOP:STEP の形ではありません"},
@@ -303,6 +349,23 @@ TEST(TemperatureOption, GivesOneLinePerTemperatureWithItsOwnText) {
     EXPECT_EQ(file.out, line + "\n");
 }
 
+// Eg(T) = 0.993 - 0.001·T closes at 993 K. A grid whose STOP, 995 K, is no
+// whole number of steps from START ends at 990 K, where the gap is still
+// 3 meV: the sweep runs, with levels of 1 meV inside it. Up to 1000 K it
+// is refused.
+TEST(TemperatureOption, TheGapIsCheckedAtTheLastTemperatureSwept) {
+    const Args args = {
+        "--donor-level", "1",     "--donor-density", "1e16",  "--acceptor-level", "1", "--acceptor-density", "1e10",
+        "--gap0",        "0.993", "--alpha",         "0.001", "--beta",           "0"};
+    const Outcome to990K = Sweep(With(args, {"--temperatures", "10:995:10", "--table"}));
+    EXPECT_EQ(to990K.status, kExitOk) << to990K.err;
+    EXPECT_NE(to990K.out.find("\n990\t"), std::string::npos);
+    const Outcome whole = Sweep(args);
+    EXPECT_EQ(whole.status, kExitUsage);
+    EXPECT_EQ(whole.err, "kelvara-sweep: Eg(T) = Eg(0) − αT²/(T + β) が 1000 K で 0 以下になります。Eg(0)、α、β "
+                         "を見直してください\n");
+}
+
 TEST(TemperatureOption, ALongGridKeepsEveryRow) {
     const Outcome run = Sweep(With(kStartup, {"--temperatures", "1:10000:1"}));
     EXPECT_EQ(run.status, kExitOk);
@@ -324,10 +387,10 @@ TEST(ModelOptions, SiliconPreciseGivesItsIntrinsicDensity) {
 }
 
 TEST(ModelOptions, APointWithoutASolutionIsWarnedAboutAndCannotBeWrittenToTheFile) {
-    // Donors 2 eV into the band at 1e22: no sign change below Ec + 1 eV.
-    const Args args = {"--donor-level",    "-2000",       "--donor-density",    "1e22",
-                       "--acceptor-level", "45",          "--acceptor-density", "0",
-                       "--statistics",     "fermi-dirac", "--temperatures",     "290:300:10"};
+    // 1e300 donors 39 meV below Ec: even at Ec + 1 eV they give away more
+    // electrons than a degenerate band then holds, so no sign change.
+    const Args args = {"--donor-level",      "39", "--donor-density", "1e300",       "--acceptor-level", "45",
+                       "--acceptor-density", "0",  "--statistics",    "fermi-dirac", "--temperatures",   "290:300:10"};
     const Outcome file = Sweep(args);
     EXPECT_EQ(file.status, kExitFailed);
     EXPECT_EQ(file.out, "");
@@ -343,27 +406,15 @@ TEST(ModelOptions, APointWithoutASolutionIsWarnedAboutAndCannotBeWrittenToTheFil
 
 TEST(ModelOptions, HelpNamesEveryOptionWithItsDefaultAndUnit) {
     const Outcome usage = Sweep({"--help"});
-    for (const char* line : {"--material 名前",
-                             "standard（標準: Eg 1.12 eV、mₑ 0.33、mₕ 0.55。既定）",
-                             "--gap Eg ",
-                             "[eV]（温度によらず一定。既定 1.12。0 < Eg ≤ 10）",
-                             "--gap0 Eg0",
-                             "--alpha α",
-                             "[eV/K]",
-                             "--beta β",
-                             "--electron-mass m",
-                             "[m₀]（既定 0.33。0 < m ≤ 100）",
-                             "--hole-mass m",
-                             "[m₀]（既定 0.55。0 < m ≤ 100）",
-                             "--statistics 名前",
-                             "boltzmann（既定）",
-                             "--donor-degeneracy g",
-                             "g_D（既定 1",
-                             "--acceptor-degeneracy g",
-                             "g_A（既定 1",
-                             "--precise",
-                             "--temperatures START:STOP:STEP",
-                             "既定 10:1000:10"})
+    for (const char* line :
+         {"--material 名前", "standard（標準: Eg 1.12 eV、mₑ 0.33、mₕ 0.55。既定）", "--gap Eg ",
+          "[eV]（温度によらず一定。既定 1.12。0 < Eg ≤ 10）", "--gap0 Eg0", "--alpha α", "[eV/K]", "--beta β",
+          "--electron-mass m", "[m₀]（既定 0.33。0 < m ≤ 100）", "--hole-mass m", "[m₀]（既定 0.55。0 < m ≤ 100）",
+          "--statistics 名前", "boltzmann（既定）", "--donor-degeneracy g", "g_D（既定 1", "--acceptor-degeneracy g",
+          "g_A（既定 1", "--precise", "--temperatures START:STOP:STEP", "既定 10:1000:10",
+          // The materials and the constants each is solved with.
+          "4h-sic、gan（ウルツ鉱", "standard は k = 8.617e-5 eV/K と Nc = 4.83e15·(m T)^1.5 cm^-3",
+          "CODATA 2018 の\nk = 8.617333262e-5 eV/K と Nc = 2(2π m m₀ k T/h²)^1.5"})
         EXPECT_NE(usage.out.find(line), std::string::npos) << line;
 }
 

@@ -21,19 +21,12 @@
 #include "report/SweepReport.h"
 #include "report/TableRecords.h"
 #include "results/ResultFile.h"
+#include "support/OwnFolder.h"
 #include "support/RecordingSink.h"
 #include "support/SmallTmpfs.h"
 #include "support/SweepRun.h"
 
 namespace {
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The window's path from a run to the file: the table's texts, parsed back.
 std::string SavedBySweep(double E_D1, double N_D1, double E_A1, double N_A1) {
@@ -68,6 +61,26 @@ TEST(SweepCommand, TableWritesTheHeadersAndTheCellTextsSeparatedByTabs) {
                       + table.Cell(TColumn::Electrons, row) + "\t" + table.Cell(TColumn::Holes, row));
 }
 
+// A fully compensated sample under 精密: N_D = N_A, so that N_D+ and N_A-
+// agree to 1e-20 and n is what is left over. The independent values are
+// tests/carriers/reference/compensated.tsv's Report45And300meVAt100K
+// (mpmath, the textbook balance at 65 digits): Ef = 0.68577031165369816
+// eV, n = 1.1930497716266667e-4 cm^-3, p = 5.3932672313711453e-17 cm^-3.
+TEST(SweepCommand, PreciseSolvesACompensatedSampleToTheIndependentValue) {
+    const Outcome run = Sweep({"--donor-level", "45", "--donor-density", "1e16", "--acceptor-level", "300",
+                               "--acceptor-density", "1e16", "--temperatures", "100:100:10", "--precise", "--table"});
+    EXPECT_EQ(run.status, kExitOk);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    std::istringstream row(lines[1]);
+    double T = 0, Ef = 0, n = 0, p = 0;
+    row >> T >> Ef >> n >> p;
+    EXPECT_EQ(T, 100.0);
+    EXPECT_NEAR(Ef, 0.68577031165369816, 1e-9);
+    EXPECT_NEAR(n / 1.1930497716266667e-4, 1.0, 1e-9);
+    EXPECT_NEAR(p / 5.3932672313711453e-17, 1.0, 1e-9);
+}
+
 TEST(SweepCommand, OptionsTakeTheirValueAfterAnEqualsSignInAnyOrder) {
     const Outcome run =
         Sweep({"--acceptor-density=1e10", "--donor-density", "1e16", "--acceptor-level=45", "--donor-level", "39"});
@@ -82,13 +95,41 @@ TEST(SweepCommand, WarnsOnStandardErrorAboutUnsolvedAndRoughTemperatures) {
         Sweep({"--donor-level", "39", "--donor-density", "0", "--acceptor-level", "45", "--acceptor-density", "0"});
     EXPECT_EQ(undoped.status, kExitOk);
     EXPECT_EQ(LinesOf(undoped.out).size(), 100u);
-    EXPECT_EQ(undoped.err, "kelvara-sweep: 警告: 概算の温度（許容誤差がキャリア密度に比べて大きい）: 10–400\u00A0K\n");
+    EXPECT_EQ(undoped.err, "kelvara-sweep: 警告: 概算の温度（許容誤差がキャリア密度に比べて大きい）: 10–360\u00A0K\n");
 
     const Outcome unsolved = Sweep(
         {"--donor-level", "0", "--donor-density", "1e17", "--acceptor-level", "45", "--acceptor-density", "1e10"});
     EXPECT_EQ(unsolved.status, kExitOk);
     EXPECT_EQ(LinesOf(unsolved.out).size(), 100u);
-    EXPECT_EQ(unsolved.err, "kelvara-sweep: 警告: 中性条件を満たせなかった温度: 10\u00A0K\n");
+    EXPECT_EQ(unsolved.err, "kelvara-sweep: 警告: 中性条件を満たせなかった温度: 10\u00A0K\n"
+                            "kelvara-sweep: 警告: ボルツマン近似が使えない温度（Ef がバンド端から 3kT 以内）: "
+                            "10–160\u00A0K。フェルミ・ディラック統計を使ってください\n");
+}
+
+// The stated rule in a compensated sample: at 200 K it reports n =
+// 6.75e7 cm^-3 where the independent solution has 9.999474336e9
+// (compensated.tsv, Report1e13Against9.99e12At200K: 148 times), and at
+// 300 K n is a third low; at 400 K it is right. Flagged, not hidden.
+// GaAs with 1e19 donors at 6 meV puts the Fermi level in the band under
+// Boltzmann statistics: named at every temperature, and not at all under
+// Fermi–Dirac statistics.
+TEST(SweepCommand, FlagsACompensatedSampleAndBoltzmannStatisticsInTheBand) {
+    const Outcome compensated = Sweep({"--donor-level", "45", "--donor-density", "1e13", "--acceptor-level", "45",
+                                       "--acceptor-density", "9.99e12", "--temperatures", "200:400:100", "--table"});
+    EXPECT_EQ(compensated.status, kExitOk);
+    EXPECT_EQ(LinesOf(compensated.out).at(1), "200\t0.7\t67502448.6406014\t12.7682187190083");
+    EXPECT_EQ(compensated.err,
+              "kelvara-sweep: 警告: 概算の温度（許容誤差がキャリア密度に比べて大きい）: 200–300\u00A0K\n");
+
+    const Args gaas = {"--material",       "gaas", "--donor-level",      "6", "--donor-density", "1e19",
+                       "--acceptor-level", "45",   "--acceptor-density", "0"};
+    const std::string named = "kelvara-sweep: 警告: ボルツマン近似が使えない温度（Ef がバンド端から 3kT 以内）: "
+                              "10–1000\u00A0K。フェルミ・ディラック統計を使ってください\n";
+    const Outcome boltzmann = Sweep(gaas);
+    EXPECT_EQ(boltzmann.status, kExitOk);
+    EXPECT_NE(boltzmann.err.find(named), std::string::npos) << boltzmann.err;
+    const Outcome fermiDirac = Sweep(With(gaas, {"--statistics", "fermi-dirac"}));
+    EXPECT_EQ(fermiDirac.err.find("ボルツマン"), std::string::npos) << fermiDirac.err;
 }
 
 TEST(SweepCommand, HelpAndVersion) {
@@ -145,8 +186,29 @@ const BadCase kBadCases[] = {
      {"--donor-level", "39", "--donor-density", "1e400", "--acceptor-level", "45", "--acceptor-density", "1e10"},
      "--donor-density: '1e400' は浮動小数点数ではありません"},
     {"ValueMissingAtTheEnd", {"--donor-level"}, "--donor-level: 値がありません"},
+    // A density is not negative; a level lies in the gap at every
+    // temperature swept, from 0 at its band's edge to below Eg.
+    {"NegativeDensity",
+     {"--donor-level", "39", "--donor-density", "-1e16", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-density: '-1e16' は 0 以上の数にしてください"},
+    {"LevelAboveItsBandsEdge",
+     {"--donor-level", "-1", "--donor-density", "1e16", "--acceptor-level", "45", "--acceptor-density", "1e10"},
+     "--donor-level: '-1' はバンドギャップの外です。0 以上 1120\u00A0meV 未満にしてください（1000\u00A0K で Eg = "
+     "1.12\u00A0eV）"},
+    {"LevelAtTheOtherBand",
+     {"--donor-level", "39", "--donor-density", "1e16", "--acceptor-level", "1120", "--acceptor-density", "1e10"},
+     "--acceptor-level: '1120' はバンドギャップの外です。0 以上 1120\u00A0meV 未満にしてください（1000\u00A0K で Eg = "
+     "1.12\u00A0"
+     "eV）"},
+    // Si's Eg(300 K) = 1.1245 eV, the gap at the last temperature swept.
+    {"LevelOutsideTheModelsGapAtTheLastTemperature",
+     {"--donor-level", "39", "--donor-density", "1e16", "--acceptor-level=1125", "--acceptor-density", "1e10",
+      "--material", "si", "--temperatures", "10:300:10"},
+     "--acceptor-level: '1125' はバンドギャップの外です。0 以上 1122.821\u00A0meV 未満にしてください（300\u00A0K で Eg "
+     "= 1.1228\u00A0"
+     "eV）"},
     {"UnknownOption", With(kStartup, {"--donor-levels=3"}), "不明なオプションです: '--donor-levels=3'"},
-    {"StrayArgument", With(kStartup, {"result.txt"}), "余分な引数です: 'result.txt'"},
+    {"StrayArgument", With(kStartup, {"%DIR%/result.txt"}), "余分な引数です: '%DIR%/result.txt'"},
     {"TableWithAValue", With(kStartup, {"--table=yes"}), "--table は値を取りません: 'yes'"},
     {"EmptyOutputName", With(kStartup, {"-o", ""}), "-o: ファイル名が空です"},
     {"EmptyOutputNameAfterEquals", With(kStartup, {"--output="}), "--output: ファイル名が空です"},
@@ -157,36 +219,81 @@ const BadCase kBadCases[] = {
     {"OutputNameStartingWithEquals", With(kStartup, {"-o", "=x.txt"}),
      "-o: '=' で始まるファイル名は使えません: '=x.txt'（-o ファイル、または --output=ファイル と書きます）"},
     {"StandardOutputTwice", With(kStartup, {"-o", "-", "--output=-"}), "--output が二度指定されています"},
-    {"TwoOutputs", With(kStartup, {"-o", "a.txt", "--output=b.txt"}), "--output が二度指定されています"},
+    {"TwoOutputs", With(kStartup, {"-o", "%DIR%/a.txt", "--output=%DIR%/b.txt"}), "--output が二度指定されています"},
+    {"ColumnNotKnown", With(kStartup, {"--columns", "T,Ef,N"}),
+     "--columns: 'N' は T、Ef、n、p、ND+、NA-、ni、Ei のどれかにしてください"},
+    {"ColumnNameEmpty", With(kStartup, {"--columns", "T,,n"}), "--columns: 列の名前が空です: 'T,,n'"},
+    {"NoColumns", With(kStartup, {"--columns="}), "--columns: 列の名前が空です: ''"},
+    {"ColumnTwice", With(kStartup, {"--columns", "T,n,Ef,n"}), "--columns: 'n' が二度あります"},
+    {"ColumnsGivenTwice", With(kStartup, {"--columns", "T", "--columns", "n"}), "--columns が二度指定されています"},
+    {"SpeciesOfOnePart", With(kStartup, {"--donor", "45"}),
+     "--donor: '45' は LEVEL:DENSITY[:DEGENERACY] の形ではありません"},
+    {"SpeciesOfFourParts", With(kStartup, {"--acceptor", "45:1e15:4:1"}),
+     "--acceptor: '45:1e15:4:1' は LEVEL:DENSITY[:DEGENERACY] の形ではありません"},
+    {"SpeciesLevelNotANumber", With(kStartup, {"--donor", "abc:1e15"}),
+     "--donor 'abc:1e15': 'abc' は浮動小数点数ではありません"},
+    {"SpeciesDensityNotANumber", With(kStartup, {"--acceptor=45:1e15x"}),
+     "--acceptor '45:1e15x': '1e15x' は浮動小数点数ではありません"},
+    {"SpeciesLevelOutsideTheGap", With(kStartup, {"--donor", "1120:1e15"}),
+     "--donor '1120:1e15': '1120' はバンドギャップの外です。0 以上 1120\u00A0meV 未満にしてください（1000\u00A0K で "
+     "Eg = 1.12\u00A0eV）"},
+    {"SpeciesDensityNegative", With(kStartup, {"--donor", "45:-1e15"}),
+     "--donor '45:-1e15': '-1e15' は 0 以上の数にしてください"},
+    {"SpeciesDegeneracyZero", With(kStartup, {"--acceptor", "45:1e15:0"}),
+     "--acceptor '45:1e15:0': '0' は 0 より大きく 100 以下の数にしてください"},
+    {"SpeciesValueMissing", With(kStartup, {"--donor"}), "--donor: 値がありません"},
+    {"NineFurtherDonors",
+     With(kStartup, {"--donor", "1:1", "--donor", "2:1", "--donor", "3:1", "--donor", "4:1", "--donor", "5:1",
+                     "--donor", "6:1", "--donor", "7:1", "--donor", "8:1", "--donor", "9:1"}),
+     "--donor は 8 回までです"},
 };
 
-class SweepCommandUsage : public ::testing::TestWithParam<BadCase> {};
+// "%DIR%" in an argument or the message: the test's own folder.
+std::string InFolder(std::string text, const std::string& folder) {
+    for (std::size_t at = text.find("%DIR%"); at != std::string::npos; at = text.find("%DIR%", at + folder.size()))
+        text.replace(at, 5, folder);
+    return text;
+}
+
+// Run in a folder of its own, where every file an argument names lies, and
+// where a name the options refuse ("=x.txt") would appear were it taken:
+// the folder stays empty.
+class SweepCommandUsage : public ::testing::TestWithParam<BadCase> {
+protected:
+    TOwnFolder folder;
+};
 
 TEST_P(SweepCommandUsage, ExitsWithTwoAndOneLineNamingTheOption) {
+    ASSERT_TRUE(folder.Entered());
     const BadCase& c = GetParam();
-    const Outcome run = Sweep(c.args);
+    Args args = c.args;
+    for (std::string& arg : args)
+        arg = InFolder(arg, folder.Folder());
+    const Outcome run = Sweep(args);
     EXPECT_EQ(run.status, kExitUsage);
-    EXPECT_EQ(run.err, std::string("kelvara-sweep: ") + c.message + "\n");
+    EXPECT_EQ(run.err, "kelvara-sweep: " + InFolder(c.message, folder.Folder()) + "\n");
     EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SweepCommand, SweepCommandUsage, ::testing::ValuesIn(kBadCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Each test in a folder of its own, where its files are named.
 class SweepCommandOutputFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/kelvara-cli.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        dir_ = folder;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    void SetUp() override { ASSERT_TRUE(folder_.Entered()); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
     static std::string ReadAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    std::string dir_;
+
+private:
+    TOwnFolder folder_;
+
+protected:
+    const std::string& dir_ = folder_.Folder();
 };
 
 TEST_F(SweepCommandOutputFile, ReplacesTheFileWithWhatStandardOutputWouldGet) {
@@ -202,22 +309,22 @@ TEST_F(SweepCommandOutputFile, ReplacesTheFileWithWhatStandardOutputWouldGet) {
 
 // "-" names standard output in every spelling of the option; no file named
 // "-" is made (the run's folder is the test's own).
-TEST_F(SweepCommandOutputFile, ADashIsStandardOutput) {
+TEST(SweepCommandStandardOutput, ADashIsStandardOutput) {
+    const TOwnFolder folder;
+    ASSERT_TRUE(folder.Entered());
     const Outcome plain = Sweep(kStartup);
     const std::string& expected = plain.out;
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
     for (const Args& output : {Args{"-o", "-"}, Args{"-o-"}, Args{"--output", "-"}, Args{"--output=-"}}) {
         const Outcome run = Sweep(With(kStartup, output));
         EXPECT_EQ(run.status, kExitOk) << output[0];
         EXPECT_EQ(run.out, expected) << output[0];
         EXPECT_EQ(run.err, plain.err) << output[0];
     }
-    std::filesystem::current_path(before);
-    EXPECT_FALSE(std::filesystem::exists(Path("-")));
+    EXPECT_TRUE(folder.Names().empty());
     // "./-" is a file of that name.
-    EXPECT_EQ(Sweep(With(kStartup, {"-o", Path("-")})).status, kExitOk);
-    EXPECT_EQ(ReadAll(Path("-")), expected);
+    EXPECT_EQ(Sweep(With(kStartup, {"-o", folder.Path("-")})).status, kExitOk);
+    std::ifstream in(folder.Path("-"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
 }
 
 // The file is replaced by a new one, not written in place, so another hard

@@ -5,9 +5,11 @@
 # output and what to standard error, and no Qt among its libraries.
 #   exit_codes.sh <kelvara-sweep>
 set -euo pipefail
-sweep=${1:?usage: exit_codes.sh <kelvara-sweep>}
+sweep=$(realpath "${1:?usage: exit_codes.sh <kelvara-sweep>}")
 tmp=$(mktemp -d /tmp/kelvara-cli.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
+# Every run in the test's own folder.
+cd "$tmp"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The messages checked below are the Japanese ones (languages.sh checks
 # the English).
@@ -31,8 +33,7 @@ startup=(--donor-level 39 --donor-density 1e16 --acceptor-level 45 --acceptor-de
 grep -q -- "--donor-density: 'abc'" "$tmp/err" || fail "the message does not name the option: $(cat "$tmp/err")"
 
 # "-o -" is standard output, and "-o=" a usage error, not files named "-"
-# and "=" (run in the test's own folder, where they would appear).
-sweep=$(realpath "$sweep")
+# and "=" (run in a folder of their own, where they would appear).
 mkdir "$tmp/run"
 cd "$tmp/run"
 [ "$(status "$sweep" "${startup[@]}" -o -)" = 0 ] || fail "-o - did not exit 0: $(cat "$tmp/err")"

@@ -6,9 +6,10 @@
 # messages on standard error change language, as the environment asks.
 #   languages.sh <kelvara-sweep>
 set -euo pipefail
-sweep=${1:?usage: languages.sh <kelvara-sweep>}
+sweep=$(realpath "${1:?usage: languages.sh <kelvara-sweep>}")
 tmp=$(mktemp -d /tmp/kelvara-cli-languages.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" # every run in the test's own folder
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs the sweep with exactly the given locale variables; out and err
@@ -39,6 +40,16 @@ for mode in file table; do
 done
 # The table's headers are the same Japanese bytes in both: other programs read them.
 head -n 1 "$tmp/en-table.out" | grep -qF "温度 T [K]" || fail "the table's headers changed: $(head -n 1 "$tmp/en-table.out")"
+
+# Columns chosen with --columns are labelled in the user's language; the
+# numbers below them are the same bytes.
+run en-columns "${english[@]}" -- "${inputs[@]}" --table --columns T,ND+
+run ja-columns "${japanese[@]}" -- "${inputs[@]}" --table --columns T,ND+
+[ "$(head -n 1 "$tmp/en-columns.out")" = "Temp. T [K]"$'\t'"Ionised donor density N_D+(T) [cm^-3]" ] ||
+    fail "English column headers: $(head -n 1 "$tmp/en-columns.out")"
+[ "$(head -n 1 "$tmp/ja-columns.out")" = "温度 T [K]"$'\t'"イオン化ドナー濃度 N_D+(T) [cm^-3]" ] ||
+    fail "Japanese column headers: $(head -n 1 "$tmp/ja-columns.out")"
+cmp <(tail -n +2 "$tmp/en-columns.out") <(tail -n +2 "$tmp/ja-columns.out") || fail "the columns' numbers differ between the languages"
 
 grep -qF "kelvara-sweep: warning: Temperatures where charge neutrality was not met: 10"$'\xc2\xa0'"K" "$tmp/en-file.err" ||
     fail "no English warning: $(cat "$tmp/en-file.err")"

@@ -41,8 +41,8 @@ expect_fixed_and_centred() {
 
 open_about() {
     e2e_activate "$KELVARA_WINDOW"
-    e2e_open_menu "$KELVARA_WINDOW" "$E2E_HELP_MENU_X" # "ヘルプ", after "ファイル" and "設定"
-    xdotool key Down Return              # its only item, "バージョン"
+    e2e_open_menu "$KELVARA_WINDOW" "$E2E_HELP_MENU_X" # "ヘルプ", after "ファイル", "設定", "グラフ" and "解析"
+    xdotool key Down Down Return         # its second item, "バージョン" (after "使い方")
     ABOUT_WINDOW=$(e2e_wait_window "$ABOUT_TITLE")
 }
 

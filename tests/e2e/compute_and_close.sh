@@ -23,9 +23,10 @@ e2e_start_kelvara
 xdotool key alt+c
 e2e_expect_exit 0
 
-# "ファイル" > "終わり": click the menu title, then the third item.
+# "ファイル" > "終わり": click the menu title, then the fourth item (after
+# "開く", "保存" and "測定データを開く…").
 e2e_start_kelvara
 e2e_open_menu "$KELVARA_WINDOW" 30
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 e2e_expect_exit 0
 echo "compute_and_close: passed"

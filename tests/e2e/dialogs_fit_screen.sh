@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Kelvara developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The dialogs on a screen of the given size and Qt scale factor: 設定 >
-# 詳細設定…, ヘルプ > バージョン and the message about a field too long to
-# be a number each lie whole on the screen, title bar included. The model
+# 詳細設定…, ヘルプ > バージョン, ヘルプ > 使い方 (F1) and the message about a
+# field too long to be a number each lie whole on the screen, title bar
+# included. The model
 # dialog's OK, キャンセル and 標準に戻す are where AT-SPI says, on the
 # screen, and a click there works: キャンセル closes it, OK too.
 #   dialogs_fit_screen.sh WIDTHxHEIGHT SCALE
@@ -82,15 +83,24 @@ read -r ox oy < <(button_middle OK)
 xdotool mousemove "$ox" "$oy" click 1
 e2e_wait_no_window "^$model_title\$"
 
-# ヘルプ > バージョン: the third menu's only item.
+# ヘルプ(H) > バージョン(V), by their key letters.
 e2e_activate "$KELVARA_WINDOW"
-xdotool key alt
-sleep 0.3
-xdotool key Right Right Return Return
+xdotool key alt+h
+sleep 0.5
+xdotool key v
 about=$(e2e_wait_window "^$E2E_ABOUT_TITLE\$")
 expect_frame_on_screen "$about" "the version dialog" >/dev/null
 xdotool key Return
 e2e_wait_no_window "^$E2E_ABOUT_TITLE\$"
+
+# F1: 使い方, beside the window; Escape puts it away.
+e2e_activate "$KELVARA_WINDOW"
+xdotool key F1
+help=$(e2e_wait_window "^$E2E_HELP_TITLE\$")
+expect_frame_on_screen "$help" "the help page" >/dev/null
+e2e_activate "$help"
+xdotool key Escape
+e2e_wait_no_window "^$E2E_HELP_TITLE\$"
 
 # A field too long to be a number: the message quotes its beginning, and
 # the box lies on the screen too.

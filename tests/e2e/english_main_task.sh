@@ -22,9 +22,10 @@ e2e_choose_file 2 "Save As" "$saved"
 "$E2E_SWEEP" --donor-level 40 --donor-density 2e16 --acceptor-level 45 --acceptor-density 1e11 >"$E2E_TMP/expected.txt"
 cmp "$saved" "$E2E_TMP/expected.txt" || e2e_fail "the saved file is not the sweep's"
 
-# Help > Version, the third menu (File, Settings, Help).
-e2e_open_menu "$KELVARA_WINDOW" 118
-xdotool key Down Return
+# Help > Version, the fifth menu (File, Settings, Graph, Analysis, Help),
+# its second item (after How to Use).
+e2e_open_menu "$KELVARA_WINDOW" 226
+xdotool key Down Down Return
 about=$(e2e_wait_window '^Version information$')
 e2e_activate "$about"
 xdotool key Return

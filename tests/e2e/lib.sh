@@ -9,6 +9,9 @@ set -euo pipefail
 E2E_KELVARA=${E2E_KELVARA:?E2E_KELVARA must name the kelvara binary}
 E2E_TMP=$(mktemp -d /tmp/kelvara-e2e.XXXXXX)
 E2E_PIDS=()
+# The test and the programs it starts work in the test's own folder: a file
+# dialog opens there, and a name that is not absolute lands there.
+cd "$E2E_TMP"
 
 # A desktop session runs in a UTF-8 locale. In the C locale (no LANG, as on a
 # brand-new machine or a CI runner) Qt stores the Japanese window titles in
@@ -22,11 +25,14 @@ if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then export LC_ALL=C.UTF-8; fi
 unset LANGUAGE
 case "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" in en | en_* | en.* | en@*) export LC_ALL=C.UTF-8 ;; esac
 E2E_LANGUAGE=${E2E_LANGUAGE:-ja}
-# The titles the tests look for, and where the help menu's title is.
+# The titles the tests look for, and where the help menu's title is (the
+# fifth, after ファイル(F), 設定(S), グラフ(G) and 解析(A)).
 if [ "$E2E_LANGUAGE" = en ]; then
-    E2E_SAVE_TITLE="Save As" E2E_OPEN_TITLE="Open File" E2E_ABOUT_TITLE="Version information" E2E_HELP_MENU_X=118
+    E2E_SAVE_TITLE="Save As" E2E_OPEN_TITLE="Open File" E2E_ABOUT_TITLE="Version information" E2E_HELP_MENU_X=226
+    E2E_HELP_TITLE="How to use Kelvara"
 else
-    E2E_SAVE_TITLE="名前を付けて保存" E2E_OPEN_TITLE="ファイルを開く" E2E_ABOUT_TITLE="バージョン情報" E2E_HELP_MENU_X=128
+    E2E_SAVE_TITLE="名前を付けて保存" E2E_OPEN_TITLE="ファイルを開く" E2E_ABOUT_TITLE="バージョン情報" E2E_HELP_MENU_X=270
+    E2E_HELP_TITLE="Kelvara の使い方"
 fi
 
 # The virtual screen, WIDTHxHEIGHTxDEPTH.

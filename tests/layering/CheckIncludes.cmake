@@ -11,7 +11,8 @@
 #   ui            the windows (Qt), using plot
 #   plot          chart arithmetic
 #   report        what the user reads, for ui and cli alike
-#   results       the result file      carriers   the physics
+#   fit           fitting a measurement with the physics
+#   results       the files            carriers   the physics
 #   platform      number text
 # results and carriers know nothing of each other.
 cmake_minimum_required(VERSION 3.25)
@@ -19,13 +20,14 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed_platform "")
 set(allowed_carriers platform)
 set(allowed_results platform)
-set(allowed_report carriers results platform)
+set(allowed_fit carriers platform)
+set(allowed_report fit carriers results platform)
 set(allowed_plot platform)
-set(allowed_cli report carriers results platform)
-set(allowed_ui plot report carriers results platform)
-set(allowed_app ui plot report carriers results platform)
-set(libraries platform carriers results report plot cli ui app)
-set(without_qt platform carriers results report plot cli)
+set(allowed_cli report fit carriers results platform)
+set(allowed_ui plot report fit carriers results platform)
+set(allowed_app ui plot report fit carriers results platform)
+set(libraries platform carriers results fit report plot cli ui app)
+set(without_qt platform carriers results fit report plot cli)
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/LineClip.h"
+#include "plot/LineToDraw.h"
 
 namespace {
 
@@ -57,6 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TClipCase{"OutsideThenIn", {{5, 5}, {6, 6}, {2, 0}}, {{8.0 / 3.0, 1}, {2, 0}}}),
     [](const ::testing::TestParamInfo<TClipCase>& testCase) { return std::string(testCase.param.name); });
 
+// Segments some 1e14 box sizes long from far to the left to (4, 1), each on
+// the line through (0, 1 - c): y = 1 - c·(1e14 + 1) at x = -4e14 (its
+// rounding there moves the line at the box by 1e-17). Cut in one step, the
+// rounding of where along such a segment the box begins moves the cut by a
+// few thousandths of the box, which is pixels; cut near the box, by nothing.
+TEST(LineClip, ASegmentFarLongerThanTheBoxIsCutOnItsOwnLine) {
+    for (const double c : {0.1, 0.3, 0.7, 0.9}) {
+        SCOPED_TRACE(c);
+        const std::vector<TChartPoint> clipped = ClipPolyline({{-4e14, 1 - c * (1e14 + 1)}, {4, 1}}, kBox);
+        ASSERT_EQ(clipped.size(), 2u);
+        EXPECT_EQ(clipped[0].x, 0.0);
+        EXPECT_NEAR(clipped[0].y, 1 - c, 1e-9);
+        EXPECT_EQ(clipped[1].x, 4.0);
+        EXPECT_EQ(clipped[1].y, 1.0);
+    }
+}
+
 TEST(ClipBox, IsTheViewGrownByItsSizeOnEverySideWithinTheDoubles) {
     const TClipBox box = ClipBoxAround(1.0, 3.0, -1.0, 0.0);
     EXPECT_EQ(box.xMin, -1.0);
@@ -68,6 +86,28 @@ TEST(ClipBox, IsTheViewGrownByItsSizeOnEverySideWithinTheDoubles) {
     EXPECT_EQ(huge.xMax, DBL_MAX);
     EXPECT_EQ(huge.yMin, -DBL_MAX);
     EXPECT_EQ(huge.yMax, DBL_MAX);
+}
+
+// A measurement's markers: the points inside the view, all of them, none
+// moved to its edge as a cut line's ends would be, however many share a
+// pixel column.
+TEST(MarkersToDraw, KeepEveryPointInsideTheViewAndNoOther) {
+    TPlotFrame frame;
+    frame.xMin = 0.0;
+    frame.xMax = 10.0;
+    frame.yMin = 14.0;
+    frame.yMax = 16.0;
+    frame.width = 2.0; // two pixel columns: a line of these would be thinned
+    frame.height = 100.0;
+    std::vector<TChartPoint> plotted;
+    for (int k = -5; k <= 15; ++k)
+        plotted.push_back({static_cast<double>(k), 13.5 + 0.125 * (k + 5)});
+    std::vector<TChartPoint> expected;
+    for (const TChartPoint& p : plotted)
+        if (p.x >= 0.0 && p.x <= 10.0 && p.y >= 14.0 && p.y <= 16.0)
+            expected.push_back(p);
+    ASSERT_EQ(expected.size(), 11u); // x from 0 to 10, y 14.125 to 15.375
+    EXPECT_EQ(MarkersToDraw(plotted, frame), expected);
 }
 
 } // namespace

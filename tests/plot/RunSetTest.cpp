@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plot/LegendEntry.h"
@@ -240,6 +244,192 @@ TEST(RunSet, AStampChangesWithTheRunsPointsAndIsNeverGivenAgain) {
         EXPECT_NE(runs.Stamp(0), stamp);
 }
 
+// A run's flagged points are its own, in ascending x, each once; flagging
+// one is a change of the run.
+TEST(RunSet, FlaggedPointsBelongToTheirRun) {
+    TRunSet runs = OneLine();
+    runs.StartRun("a");
+    runs.Append(0, 100, 1);
+    runs.FlagPoint(100);
+    runs.StartRun("b");
+    const std::uint64_t before = runs.Stamp(1);
+    for (double x : {50.0, 100.0, 10.0, 50.0, std::nan("")})
+        runs.FlagPoint(x);
+    EXPECT_NE(runs.Stamp(1), before);
+    EXPECT_EQ(runs.Flagged(0), std::vector<double>{100});
+    ASSERT_EQ(runs.Flagged(1).size(), 4u);
+    EXPECT_EQ(runs.Flagged(1)[0], 10);
+    EXPECT_EQ(runs.Flagged(1)[1], 50);
+    EXPECT_EQ(runs.Flagged(1)[2], 100);
+    EXPECT_TRUE(std::isnan(runs.Flagged(1)[3]));
+    const std::uint64_t flagged = runs.Stamp(1);
+    runs.FlagPoint(50);
+    EXPECT_EQ(runs.Stamp(1), flagged); // already flagged: no change
+    runs.RemoveLastRun();
+    runs.StartRun("c");
+    EXPECT_TRUE(runs.Flagged(1).empty());
+    runs.Clear();
+    runs.FlagPoint(7); // as a point does, it starts an unnamed run
+    EXPECT_EQ(runs.Flagged(0), std::vector<double>{7});
+}
+
+// -------------------------------------------- taking runs back, and undoing it
+
+// Everything a run set holds that can be seen, run by run and line by line.
+struct Seen {
+    std::vector<std::string> labels;
+    std::vector<bool> visible;
+    std::vector<std::string> sources;
+    std::vector<std::vector<TChartPoint>> given, plotted;
+    std::vector<std::vector<double>> flagged;
+    std::vector<std::size_t> counts;
+    std::vector<double> extents;
+
+    bool operator==(const Seen&) const = default;
+};
+
+Seen SeenIn(const TRunSet& runs) {
+    Seen seen;
+    for (std::size_t run = 0; run < runs.Count(); ++run) {
+        seen.labels.push_back(runs.Label(run));
+        seen.visible.push_back(runs.Visible(run));
+        const std::string* source = runs.SourceAs<std::string>(run);
+        seen.sources.push_back(source ? *source : "(none)");
+        seen.flagged.push_back(runs.Flagged(run));
+        for (std::size_t line = 0; line < runs.LineCount(); ++line) {
+            seen.given.push_back(runs.Points(run, line));
+            seen.plotted.push_back(runs.Plotted(run, line));
+        }
+    }
+    for (std::size_t line = 0; line < runs.LineCount(); ++line) {
+        seen.counts.push_back(runs.PointCount(line));
+        const TDataExtent& e = runs.Extent(line);
+        seen.extents.insert(seen.extents.end(), {e.xMin, e.xMax, e.yMin, e.yMax});
+    }
+    return seen;
+}
+
+// Run name: a line of 100 points on a log axis (values from 10^scale up,
+// one of them 0, which the axis cannot draw) and a linear one, its source
+// the name again, hidden when the name starts with "hidden". The points
+// come in as a sweep gives them, descending x, and the coldest and the
+// one at 10·scale K are flagged.
+void AddRun(TRunSet& runs, const std::string& name, double scale) {
+    runs.StartRun(name, name);
+    for (double T = 10; T <= 1000; T += 10) {
+        runs.Append(0, 1000.0 / T, T == 10 ? 0.0 : std::pow(10.0, scale) * T);
+        runs.Append(1, 1000.0 / T, -scale / T);
+        if (T == 10 || T == 10 * std::round(scale))
+            runs.FlagPoint(1000.0 / T);
+    }
+    if (name.rfind("hidden", 0) == 0)
+        runs.SetVisible(runs.Count() - 1, runs.Count(), false);
+}
+
+TRunSet TwoLines() { return TRunSet({TAxisScale::Logarithmic, TAxisScale::Linear}); }
+
+struct TakeBackCase {
+    const char* name;
+    // What the set held, what is done to it, and the runs it must then hold
+    // as if made in that order from the start.
+    std::vector<std::pair<std::string, double>> before;
+    void (*act)(TRunSet&);
+    std::vector<std::pair<std::string, double>> expected;
+    std::vector<std::string> cameBack;
+};
+
+void PrintTo(const TakeBackCase& c, std::ostream* out) { *out << c.name; }
+
+class TakeBack : public ::testing::TestWithParam<TakeBackCase> {};
+
+TEST_P(TakeBack, PutsBackExactlyWhatWasTakenWhereItWas) {
+    const TakeBackCase& c = GetParam();
+    TRunSet runs = TwoLines();
+    std::vector<std::uint64_t> stamps;
+    for (const auto& [name, scale] : c.before) {
+        AddRun(runs, name, scale);
+        stamps.push_back(runs.Stamp(runs.Count() - 1));
+    }
+    c.act(runs);
+    TRunSet expected = TwoLines();
+    for (const auto& [name, scale] : c.expected)
+        AddRun(expected, name, scale);
+    EXPECT_EQ(SeenIn(runs), SeenIn(expected));
+    // What came back is drawn anew, with a stamp never given before; what
+    // stayed keeps its stamp, and its picture.
+    for (std::size_t run = 0; run < runs.Count(); ++run) {
+        const bool cameBack = std::find(c.cameBack.begin(), c.cameBack.end(), runs.Label(run)) != c.cameBack.end();
+        const bool stampGivenBefore = std::find(stamps.begin(), stamps.end(), runs.Stamp(run)) != stamps.end();
+        const bool stayed = run < c.before.size() && runs.Label(run) == c.before[run].first && !cameBack;
+        if (cameBack) {
+            EXPECT_FALSE(stampGivenBefore) << runs.Label(run);
+        } else if (stayed) {
+            EXPECT_EQ(runs.Stamp(run), stamps[run]) << runs.Label(run);
+        }
+    }
+}
+
+const TakeBackCase kTakeBackCases[] = {
+    {"TheLastRunTakenLeavesTheOthersAsBefore",
+     {{"a", 10}, {"hidden b", 14}},
+     [](TRunSet& runs) { EXPECT_EQ(SeenIn(runs.TakeLastRun()).labels, (std::vector<std::string>{"hidden b"})); },
+     {{"a", 10}},
+     {}},
+    {"TheLastRunPutBackAtTheEnd",
+     {{"a", 10}, {"hidden b", 14}},
+     [](TRunSet& runs) { runs.PutBack(runs.TakeLastRun(), runs.Count()); },
+     {{"a", 10}, {"hidden b", 14}},
+     {"hidden b"}},
+    {"TheLastRunPutBackBeforeARunMadeSince",
+     {{"a", 10}, {"b", 14}},
+     [](TRunSet& runs) {
+         TRunSet taken = runs.TakeLastRun();
+         AddRun(runs, "c", 12);
+         runs.PutBack(std::move(taken), 1);
+     },
+     {{"a", 10}, {"b", 14}, {"c", 12}},
+     {"b"}},
+    {"AllTakenLeaveNothing",
+     {{"a", 10}, {"hidden b", 14}},
+     [](TRunSet& runs) { EXPECT_EQ(runs.TakeAll().Count(), 2u); },
+     {},
+     {}},
+    {"AllPutBackBeforeTheRunsMadeSince",
+     {{"hidden a", 10}, {"b", 14}},
+     [](TRunSet& runs) {
+         TRunSet taken = runs.TakeAll();
+         AddRun(runs, "c", 20);
+         runs.PutBack(std::move(taken), 0);
+     },
+     {{"hidden a", 10}, {"b", 14}, {"c", 20}},
+     {"hidden a", "b"}},
+    {"NothingToTakeGivesAnEmptySet",
+     {},
+     [](TRunSet& runs) {
+         runs.PutBack(runs.TakeLastRun(), 0);
+         runs.PutBack(runs.TakeAll(), 0);
+     },
+     {},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RunSet, TakeBack, ::testing::ValuesIn(kTakeBackCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A run taken back before it was ever read still has its points in order,
+// and a run appended after putting back grows the newest.
+TEST(RunSet, ARunTakenBeforeItWasReadComesBackInOrder) {
+    TRunSet runs = TwoLines();
+    AddRun(runs, "a", 10);
+    TRunSet taken = runs.TakeLastRun(); // its points were never sorted in
+    runs.PutBack(std::move(taken), 0);
+    runs.Append(0, 0.5, 7.0);
+    TRunSet expected = TwoLines();
+    AddRun(expected, "a", 10);
+    expected.Append(0, 0.5, 7.0);
+    EXPECT_EQ(SeenIn(runs), SeenIn(expected));
+}
+
 // ------------------------------------------------------ legend clicks
 
 // count runs, those in hidden hidden.
@@ -284,5 +474,55 @@ TEST_P(LegendClick, ShowsOrHidesWhatTheEntryNames) {
 
 INSTANTIATE_TEST_SUITE_P(RunSet, LegendClick, ::testing::ValuesIn(kClicks),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A measurement's run is drawn as markers; moved to another chart's line
+// (the other carrier), its points leave the first line whole, the counts
+// and extents follow, and its stamp changes so that the charts draw it anew.
+TEST(RunSet, AMarkersRunsLineCanBeReplaced) {
+    TRunSet runs({TAxisScale::Logarithmic, TAxisScale::Logarithmic});
+    runs.StartRun("measured.txt", {}, TRunDrawing::Markers);
+    runs.Append(0, 10.0, 1e14);
+    runs.Append(0, 2.5, 1e16);
+    runs.StartRun("fit");
+    runs.Append(0, 5.0, 1e15);
+    EXPECT_EQ(runs.Drawing(0), TRunDrawing::Markers);
+    EXPECT_EQ(runs.Drawing(1), TRunDrawing::Line);
+    const std::uint64_t before = runs.Stamp(0);
+
+    const std::vector<TChartPoint> moved{{10.0, 1e14}, {2.5, 1e16}};
+    runs.ReplaceLine(0, 1, moved);
+    runs.ReplaceLine(0, 0, {});
+    EXPECT_NE(runs.Stamp(0), before);
+    EXPECT_TRUE(runs.Points(0, 0).empty());
+    EXPECT_EQ(runs.Points(0, 1), (std::vector<TChartPoint>{{2.5, 1e16}, {10.0, 1e14}}));
+    EXPECT_EQ(runs.Plotted(0, 1), (std::vector<TChartPoint>{{2.5, 16.0}, {10.0, 14.0}}));
+    EXPECT_EQ(runs.PointCount(0), 1u);
+    EXPECT_EQ(runs.PointCount(1), 2u);
+    // The first line now spans the fit's one point only.
+    EXPECT_EQ(runs.Extent(0).xMin, 5.0);
+    EXPECT_EQ(runs.Extent(0).xMax, 5.0);
+    EXPECT_EQ(runs.Extent(1).yMax, 16.0);
+    EXPECT_EQ(runs.Drawing(0), TRunDrawing::Markers);
+}
+
+// A file's records stand where its rows' temperatures would be; each
+// point keeps the file's own temperature for the hover tip.
+TEST(RunSet, ARunCanKeepTheTemperaturesItsPointsStandFor) {
+    TRunSet runs = OneLine();
+    runs.StartRun("computed");
+    AppendSweep(runs, 1.0);
+    runs.StartRun("file");
+    AppendSweep(runs, 2.0);
+    std::vector<TChartPoint> temperatures;
+    for (int row = 1; row <= 100; ++row)
+        temperatures.push_back({1000.0 / (10.0 * row), 5.0 * row});
+    runs.SetTemperatures(temperatures);
+    EXPECT_DOUBLE_EQ(runs.TemperatureAt(1, 100.0), 5.0);
+    EXPECT_DOUBLE_EQ(runs.TemperatureAt(1, 1.0), 500.0);
+    EXPECT_DOUBLE_EQ(runs.TemperatureAt(1, 1000.0 / 300.0), 150.0);
+    // Without temperatures of its own, a point stands for 1000/x.
+    EXPECT_DOUBLE_EQ(runs.TemperatureAt(0, 1000.0 / 300.0), 300.0);
+    EXPECT_DOUBLE_EQ(runs.TemperatureAt(1, 3.0), 1000.0 / 3.0);
+}
 
 } // namespace

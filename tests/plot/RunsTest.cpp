@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -113,6 +115,82 @@ INSTANTIATE_TEST_SUITE_P(
                       LegendLayoutCase{"NoRoomStillOneColumn", {40, 40}, 0, 1, 2, 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Entries that wrap: text of length[i] pixels in lines width wide, 10
+// pixels a line.
+TEntryHeight WrappedHeights(const std::vector<double>& length) {
+    return [length](std::size_t i, double width) { return 10.0 * std::ceil(length[i] / std::max(width, 1.0)); };
+}
+
+TEST(LegendLayout, UnderThePlotAnEntryWiderThanTheWidthWrapsAndTheRowsMakeRoom) {
+    // One column of 150: the second entry wraps onto three lines.
+    const std::vector<double> length{100, 400, 90};
+    const TLegendLayout layout = LayOutLegendRows(length, 150, WrappedHeights(length), 2, 10);
+    ASSERT_EQ(layout.columns, 1u);
+    ASSERT_EQ(layout.places.size(), 3u);
+    EXPECT_DOUBLE_EQ(layout.places[0].height, 10);
+    EXPECT_DOUBLE_EQ(layout.places[1].y, 12);
+    EXPECT_DOUBLE_EQ(layout.places[1].width, 150);
+    EXPECT_DOUBLE_EQ(layout.places[1].height, 30);
+    EXPECT_DOUBLE_EQ(layout.places[2].y, 44);
+    EXPECT_DOUBLE_EQ(layout.height, 54);
+    // In rows of two, each row as tall as its tallest entry.
+    const std::vector<double> two{100, 100, 100, 100};
+    const TLegendLayout rows = LayOutLegendRows(
+        two, 210, [](std::size_t i, double) { return i == 1 ? 25.0 : 10.0; }, 2, 10);
+    ASSERT_EQ(rows.columns, 2u);
+    EXPECT_DOUBLE_EQ(rows.places[2].y, 27);
+    EXPECT_DOUBLE_EQ(rows.places[3].y, 27);
+    EXPECT_DOUBLE_EQ(rows.height, 37);
+}
+
+struct BesideCase {
+    const char* name;
+    std::vector<double> length;
+    double least, maxWidth, height;
+    bool fits;
+    std::size_t columns;
+    double width;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* out) { *out << c.name; }
+
+class LegendBeside : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(LegendBeside, TakesTheNarrowestColumnsThatStandWithinTheHeight) {
+    const BesideCase& c = GetParam();
+    const std::optional<TLegendLayout> layout =
+        LayOutLegendColumns(c.length, c.least, c.maxWidth, c.height, WrappedHeights(c.length), 2, 10);
+    ASSERT_EQ(layout.has_value(), c.fits);
+    if (!layout)
+        return;
+    EXPECT_EQ(layout->columns, c.columns);
+    EXPECT_DOUBLE_EQ(layout->width, c.width);
+    EXPECT_LE(layout->width, c.maxWidth);
+    EXPECT_LE(layout->height, c.height);
+    for (std::size_t i = 0; i < layout->places.size(); ++i) {
+        const auto& place = layout->places[i];
+        EXPECT_LE(place.y + place.height, c.height) << i;
+        EXPECT_LE(place.x + place.width, layout->width) << i;
+        if (i > 0 && place.x == layout->places[i - 1].x) {
+            EXPECT_GE(place.y, layout->places[i - 1].y + layout->places[i - 1].height + 2) << i; // down its column
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunStyle, LegendBeside,
+                         ::testing::Values(
+                             // Short entries take their own width, one line each.
+                             BesideCase{"ShortEntriesInOneColumn", {80, 90, 70}, 120, 300, 200, true, 1, 90},
+                             // Long ones wrap in a column of the least width while they fit...
+                             BesideCase{"LongEntriesWrapInTheLeastWidth", {300, 300}, 120, 300, 100, true, 1, 120},
+                             // ... and get a wider one where they would not (150: two lines each).
+                             BesideCase{"ALittleWiderToFitTheHeight", {300, 300}, 120, 300, 42, true, 1, 150},
+                             // A second column where one would not stand within the height.
+                             BesideCase{
+                                 "TwoColumnsWhereOneIsTooTall", {100, 100, 100, 100}, 100, 300, 25, true, 2, 210},
+                             BesideCase{"NoneWhereNothingFits", {300, 300, 300}, 120, 130, 40, false, 0, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST(LegendLayout, NoEntriesTakeNoRoom) {
     const TLegendLayout layout = LayOutLegend({}, 300, 15, 10);
     EXPECT_EQ(layout.rows, 0u);
@@ -135,6 +213,10 @@ TEST(TemperatureAxis, MarksTheBooksTemperaturesAtTheirPlacesWithinTheView) {
     const TTemperatureTicks zoomed = TemperatureAxisTicks(4, 30); // 250 K down to 33 K
     EXPECT_EQ(zoomed.ticks.labels, (std::vector<std::string>{"200", "100", "50"}));
     EXPECT_TRUE(TemperatureAxisTicks(60, 90).ticks.labels.empty());
+    // A mark exactly on either edge is within the view: the fitted axis
+    // of a sweep ends at 1000 K (x = 1) and 10 K (x = 100).
+    EXPECT_EQ(TemperatureAxisTicks(1, 10).ticks.labels, (std::vector<std::string>{"1000", "500", "300", "200", "100"}));
+    EXPECT_EQ(TemperatureAxisTicks(20, 100).ticks.labels, (std::vector<std::string>{"50", "20", "10"}));
 }
 
 TEST(TemperatureAxis, CrowdedLabelsGiveWayToTheMoreImportantOnes) {
@@ -152,6 +234,16 @@ TEST(TemperatureAxis, CrowdedLabelsGiveWayToTheMoreImportantOnes) {
     for (double& c : centres)
         c *= 20;
     EXPECT_EQ(LabelsKeptApart(centres, widths, all.rank, 4), std::vector<bool>(8, true));
+}
+
+// Two labels 20 pixels wide whose edges are 3 pixels apart: clear of each
+// other, but not by the gap of 4, so the less important one gives way;
+// with a gap of 3 both stay.
+TEST(TemperatureAxis, LabelsKeepTheGapBetweenThem) {
+    const std::vector<double> centres{100, 123}, widths{20, 20};
+    EXPECT_EQ(LabelsKeptApart(centres, widths, {1, 0}, 4), (std::vector<bool>{false, true}));
+    EXPECT_EQ(LabelsKeptApart(centres, widths, {0, 1}, 4), (std::vector<bool>{true, false}));
+    EXPECT_EQ(LabelsKeptApart(centres, widths, {0, 1}, 3), (std::vector<bool>{true, true}));
 }
 
 } // namespace
@@ -178,17 +270,19 @@ TEST_P(SpreadLabelCases, MoveApartAsLittleAsTheyMustWithinTheRoom) {
         EXPECT_NEAR(placed[i], c.placed[i], 1e-9) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(LabelPlacement, SpreadLabelCases,
-                         ::testing::Values(SpreadCase{"FarApartStayPut", {50, 20, 80}, 0, 100, {50, 20, 80}},
-                                           // Ec and E_D 4 pixels apart: each gives way by 3.
-                                           SpreadCase{
-                                               "TwoTouchingMoveApartAroundTheirMiddle", {30, 26}, 0, 100, {33, 23}},
-                                           SpreadCase{"ThreeInARow", {50, 50, 50}, 0, 100, {40, 50, 60}},
-                                           // Ev on the bottom edge and E_A just above it.
-                                           SpreadCase{"PushedInFromTheEdge", {100, 96}, 0, 100, {95, 85}},
-                                           SpreadCase{"AChainReaction", {10, 18, 40, 46}, 0, 100, {9, 19, 38, 48}},
-                                           SpreadCase{"NoRoomForAllSpreadEvenly", {5, 5, 5, 5}, 0, 25, {5, 10, 15, 20}},
-                                           SpreadCase{"NoneNothing", {}, 0, 10, {}}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LabelPlacement, SpreadLabelCases,
+    ::testing::Values(SpreadCase{"FarApartStayPut", {50, 20, 80}, 0, 100, {50, 20, 80}},
+                      // Ec and E_D 4 pixels apart: each gives way by 3.
+                      SpreadCase{"TwoTouchingMoveApartAroundTheirMiddle", {30, 26}, 0, 100, {33, 23}},
+                      SpreadCase{"ThreeInARow", {50, 50, 50}, 0, 100, {40, 50, 60}},
+                      // Ev on the bottom edge and E_A just above it.
+                      SpreadCase{"PushedInFromTheEdge", {100, 96}, 0, 100, {95, 85}},
+                      SpreadCase{"AChainReaction", {10, 18, 40, 46}, 0, 100, {9, 19, 38, 48}},
+                      SpreadCase{"NoRoomForAllSpreadEvenly", {5, 5, 5, 5}, 0, 25, {5, 10, 15, 20}},
+                      // Given out of order, each keeps its place among the others.
+                      SpreadCase{"NoRoomForAllInTheOrderOfTheirWishes", {18, 2, 12, 6}, 0, 25, {20, 5, 15, 10}},
+                      SpreadCase{"NoneNothing", {}, 0, 10, {}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

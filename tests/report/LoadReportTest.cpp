@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -81,6 +82,51 @@ TEST_P(LoadReport, TellsHowFarTheFileWasReadAndWhatTheOtherRowsShow) {
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadReport, ::testing::ValuesIn(kLoadCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Records r = 1, 2, … count with the temperature of temperatureOf(r).
+std::string RecordsAt(int count, double (*temperatureOf)(int)) {
+    std::string text;
+    for (int r = 1; r <= count; ++r) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%g       1       2       3\n", temperatureOf(r));
+        text += line;
+    }
+    return text;
+}
+
+struct GridCase {
+    const char* name;
+    std::string text;
+    bool onGrid;
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) { *out << c.name; }
+
+class LoadedTemperatures : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(LoadedTemperatures, AreSaidWhenTheyAreNotThoseOfAComputation) {
+    const GridCase& c = GetParam();
+    const TLoadedResults loaded = ReadResultRecords(c.text);
+    EXPECT_EQ(OnTheStatedGrid(loaded), c.onGrid);
+    EXPECT_EQ(DescribeLoadedTemperatures(loaded),
+              c.onGrid ? "" : "このファイルの温度は 10 K 刻みではありません。グラフの横軸は行の位置で描いています");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadedTemperatures,
+    ::testing::Values(GridCase{"AComputationsHundredRecords", RecordsAt(100, [](int r) { return 10.0 * r; }), true},
+                      // The rows a short file leaves repeat its last record: not a sign of
+                      // another grid.
+                      GridCase{"AShortFileOfAComputation", RecordsAt(40, [](int r) { return 10.0 * r; }), true},
+                      GridCase{"NothingRead", "", true},
+                      // kelvara-sweep --temperatures 5:500:5
+                      GridCase{"FiveKelvinSteps", RecordsAt(100, [](int r) { return 5.0 * r; }), false},
+                      GridCase{"OneRecordOff", RecordsAt(99, [](int r) { return 10.0 * r; }) + "1001 1 2 3\n", false},
+                      GridCase{"EveryRecordAtTenKelvin", Records(100), false},
+                      // A record whose temperature was read before the data ended.
+                      GridCase{"EndsAfterAnOffTemperature", RecordsAt(3, [](int r) { return 10.0 * r; }) + "45",
+                               false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A stream is read no further than the last number; whether more follows
 // is a separate question that reads on.

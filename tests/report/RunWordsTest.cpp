@@ -3,6 +3,8 @@
 
 #include "report/RunWords.h"
 
+#include "report/ModelWords.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +21,46 @@ TEST(RunLabel, NamesTheFourInputsAndAModelThatIsNotTheStatedOne) {
     fermi.statistics = TStatistics::FermiDirac;
     EXPECT_EQ(RunLabel(39, 1e16, 45, 1e10, fermi),
               "E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10 ／ モデル: 標準の物質、フェルミ・ディラック");
+}
+
+// The legend names the further species in a few words; the model's part
+// lists them in full for a tool tip and a picture.
+TEST(RunLabel, CountsTheFurtherSpecies) {
+    TModel model;
+    model.furtherDonors = {{52, 5e15, 2}, {150, 1e15, 1}};
+    EXPECT_EQ(RunLabel(39, 1e16, 45, 1e10, model),
+              "E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10 ／ モデル: 標準の物質、ほか ドナー 2 種");
+    const std::vector<TRunWord> words = RunWords(39, 1e16, 45, 1e10, model, ',');
+    EXPECT_EQ(words.back().detail, "ドナー 2: E_D2 52 meV・N_D2 5e15・g 2\nドナー 3: E_D3 150 meV・N_D3 1e15・g 1");
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        EXPECT_EQ(words[i].detail, "") << i;
+    EXPECT_EQ(RunWords(39, 1e16, 45, 1e10).back().detail, "");
+}
+
+// Part by part for the legend: the donors, the acceptors, the model; the
+// stated model named too, but quiet.
+TEST(RunWords, NameEachInputAndTheModelApart) {
+    const std::vector<TRunWord> stated = RunWords(39.5, 1e16, 45, 1e10, {}, ',');
+    ASSERT_EQ(stated.size(), 5u);
+    const char* keys[] = {"E_D", "N_D", "E_A", "N_A", "model"};
+    const char* texts[] = {"E_D 39,5 meV", "N_D 1e16", "E_A 45 meV", "N_A 1e10", "モデル: 標準"};
+    const std::size_t groups[] = {0, 0, 1, 1, 2};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(stated[i].key, keys[i]);
+        EXPECT_EQ(stated[i].text, texts[i]);
+        EXPECT_EQ(stated[i].group, groups[i]);
+        EXPECT_EQ(stated[i].quiet, i == 4) << i;
+        EXPECT_EQ(stated[i].model, i == 4) << i;
+    }
+    TModel silicon;
+    silicon.material = TMaterial::Si;
+    silicon.varshni = true;
+    const std::vector<TRunWord> words = RunWords(39, 1e16, 45, 1e10, silicon);
+    EXPECT_EQ(words.back().text, "モデル: Si（Eg(T)）");
+    EXPECT_FALSE(words.back().quiet);
+    EXPECT_EQ(NameModel(silicon), DescribeModel(silicon));
+    EXPECT_EQ(NameModel(TModel{}), "モデル: 標準");
+    EXPECT_EQ(DescribeModel(TModel{}), "");
 }
 
 TEST(RunLabel, NumbersAreShortWithAPlainExponent) {
@@ -59,7 +101,7 @@ TEST(BandLevels, TheStatedModelsLevelsAreFlatAndEiRisesFromMidGap) {
 TEST(BandLevels, WithAGapThatShrinksWithTemperatureEcAndTheDonorLevelFollowIt) {
     const TModel si = PresetModel(TMaterial::Si);
     const std::vector<TLevelCurve> curves = BandLevels(45, 45, si, {100, 500});
-    const auto gap = [](double T) { return 1.17 - 4.73e-4 * T * T / (T + 636); };
+    const auto gap = [](double T) { return 1.169 - 4.9e-4 * T * T / (T + 655); }; // Sze and Ng 2007, Fig. 6
     // points[0] is x = 2 (500 K), points[1] x = 10 (100 K).
     EXPECT_NEAR(curves[0].points[0].second, gap(500), 1e-12);
     EXPECT_NEAR(curves[0].points[1].second, gap(100), 1e-12);

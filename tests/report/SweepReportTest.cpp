@@ -26,6 +26,38 @@ TRecordingSink Shown(const TDopingInput& doping, char decimalSeparator = '.') {
     return out;
 }
 
+// Each point not to take at face value flags its row, at its points' x,
+// with the words of its standing; the others none.
+TEST(ShowSweep, FlagsTheRowsOfPointsNotToTakeAtFaceValue) {
+    TSweepResult sweep;
+    const TPointStanding standings[] = {TPointStanding::Solved, TPointStanding::Rough, TPointStanding::Unsolved,
+                                        TPointStanding::NoSignChange, TPointStanding::NotComputable};
+    for (TPointStanding standing : standings) {
+        TCarrierPoint point;
+        point.T = 100.0 * static_cast<double>(sweep.points.size() + 1);
+        sweep.points.push_back(point);
+        sweep.summary.standing.push_back(standing);
+    }
+    TRecordingSink out;
+    ShowSweep(sweep, out, '.');
+    const std::vector<TFlaggedRow> expected{
+        {2, 5.0,
+         "概算の点です（精密な解から n か p が 1 % を超えて、または Ef が 1 meV を超えてずれます）。"
+         "収束条件を「精密」にすると正しく解けます"},
+        {3, 1000.0 / 300.0, "中性条件を満たせなかった点です（許容誤差に届く前に探索が止まりました）"},
+        {4, 2.5, "解のない点です（探索範囲 Ev − 1 eV〜Ec + 1 eV で電荷の釣り合いの符号が変わりません）"},
+        {5, 2.0, "計算できなかった点です（密度が負か数でない、またはフェルミ・ディラック積分が求まらない）"},
+    };
+    EXPECT_EQ(out.Flagged(), expected);
+
+    // The start-up inputs: 10 K alone, as the status line says.
+    const TRecordingSink startup = Shown(MakeDopingInput(39, 1e16, 45, 1e10));
+    ASSERT_EQ(startup.Flagged().size(), 1u);
+    EXPECT_EQ(startup.Flagged()[0].row, 1);
+    EXPECT_EQ(startup.Flagged()[0].x, 100.0);
+    EXPECT_EQ(startup.Flagged()[0].why, expected[0].why);
+}
+
 TEST(ShowSweep, FillsRowsOneToHundredAndOnePointPerTemperatureOnEachSeries) {
     TRecordingSink out = Shown(MakeDopingInput(39, 1e16, 45, 1e10));
 
@@ -105,6 +137,20 @@ TEST(DescribeSweep, SaysHowManyWereSolvedThenNamesTheFlaggedRanges) {
                                         "概算の温度（許容誤差がキャリア密度に比べて大きい）: 100–110、500\u00A0K"}));
 }
 
+// Boltzmann statistics where they do not hold are named last, with the way
+// out.
+TEST(DescribeSweep, NamesTheTemperaturesWhereTheBoltzmannApproximationFails) {
+    TSweepSummary summary;
+    summary.temperatures = 100;
+    summary.rough = {10};
+    for (int T = 300; T <= 650; T += 10)
+        summary.nearBandEdge.push_back(T);
+    EXPECT_EQ(DescribeSweep(summary), "全 100 点で中性条件を満たしました\n"
+                                      "概算の温度（許容誤差がキャリア密度に比べて大きい）: 10\u00A0K\n"
+                                      "ボルツマン近似が使えない温度（Ef がバンド端から 3kT 以内）: 300–650\u00A0K。"
+                                      "フェルミ・ディラック統計を使ってください");
+}
+
 TEST(ShowSweep, WritesATemperatureThatIsNotAWholeNumberAsItIs) {
     TModel precise;
     precise.stopRule = TStopRule::Precise;
@@ -145,7 +191,7 @@ TEST(DescribeSweep, NamesTheModelAfterTheCountAndPointsWithoutASolution) {
     model.stopRule = TStopRule::Precise;
     EXPECT_EQ(DescribeSweep(summary, model),
               "16/20 点で中性条件を満たしました\n"
-              "モデル: Si（Eg(T)）、精密\n"
+              "モデル: Si（Eg(T)）、g_D = 2、g_A = 4、精密\n"
               "探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: 100–110\u00A0K\n"
               "計算できなかった温度（密度が負か数でない、またはフェルミ・ディラック積分が求まらない）: 200\u00A0K");
     // The stated model adds no line.

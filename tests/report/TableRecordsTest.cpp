@@ -4,6 +4,7 @@
 #include "report/TableRecords.h"
 
 #include "platform/NumberText.h"
+#include "report/TableTexts.h"
 #include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,22 @@ TEST(ShowLoadedResults, ShortFileFillsTheWholeTable) {
     EXPECT_EQ(output.Cell(TColumn::Temperature, 100), "20");
     EXPECT_EQ(output.Cell(TColumn::Holes, 100), "6");
     EXPECT_EQ(output.Series(TSeries::FermiLevel).back(), (TRecordedPoint{1.0, 4}));
+}
+
+// A table of chosen columns is read back like the stated one: every cell a
+// number, or nothing and the first bad cell met going right to left.
+TEST(ColumnRecords, ReadEveryCellBackOrNameTheFirstBadOneFromTheRight) {
+    TColumnTable table;
+    table.columns = {TPointQuantity::Temperature, TPointQuantity::IonisedDonors, TPointQuantity::IntrinsicLevel};
+    table.rows = {{"10", "1E16", "0,56"}, {"20", "9,9E15", "0,561"}};
+    const TColumnRecords good = RecordsOfTable(table, ',');
+    EXPECT_FALSE(good.badCell);
+    EXPECT_EQ(good.rows, (std::vector<std::vector<double>>{{10, 1e16, 0.56}, {20, 9.9e15, 0.561}}));
+
+    table.rows.push_back({"30", "NAN", "INF"});
+    const TColumnRecords bad = RecordsOfTable(table, ',');
+    EXPECT_EQ(bad.badCell, "INF");
+    EXPECT_TRUE(bad.rows.empty());
 }
 
 } // namespace

@@ -40,7 +40,9 @@ public:
     std::vector<std::string> log;
     std::vector<std::pair<std::string, int>> opens; // path and flags of each open
     std::function<void(const std::string& path)> beforeOpen;
-    int fchmodError = 0; // fchmod fails with this, when not 0
+    int fchmodError = 0;       // fchmod fails with this, when not 0
+    int interruptedWrites = 0; // this many writes are interrupted by a signal before any byte goes
+    int closeError = 0;        // closing the temporary file fails with this, when not 0
 
     // The name of the first file the save created.
     std::string Temporary() const {
@@ -87,6 +89,11 @@ public:
     ssize_t Write(int fd, const void* bytes, std::size_t count) override {
         if (log.empty() || log.back() != "write " + names_[fd])
             Note("write " + names_[fd]);
+        if (interruptedWrites > 0) {
+            --interruptedWrites;
+            errno = EINTR;
+            return -1;
+        }
         return TPosixCalls::Write(fd, bytes, count);
     }
     int Fsync(int fd) override {
@@ -94,9 +101,15 @@ public:
         return TPosixCalls::Fsync(fd);
     }
     int Close(int fd) override {
-        Note("close " + names_[fd]);
+        const std::string name = names_[fd];
+        Note("close " + name);
         names_.erase(fd);
-        return TPosixCalls::Close(fd);
+        const int closed = TPosixCalls::Close(fd);
+        if (closeError != 0 && name == Temporary()) {
+            errno = closeError; // closed all the same, as close() does
+            return -1;
+        }
+        return closed;
     }
     int Rename(const char* from, const char* to) override {
         Note("rename " + std::string(from) + " " + to);
@@ -165,6 +178,32 @@ TEST_F(SafeFileWriteCalls, AFailingFchmodIsAWriteFailureAndLeavesNoTemporaryFile
     EXPECT_EQ(ReadAll(Path("result.txt")), "old\n");
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"result.txt"});
     EXPECT_EQ(calls.log.back(), "unlink " + calls.Temporary());
+}
+
+// A signal that interrupts a write before a byte went is no failure: the
+// write is made again, and the save ends as if nothing had happened.
+TEST_F(SafeFileWriteCalls, AnInterruptedWriteIsMadeAgain) {
+    std::ofstream(Path("result.txt")) << "old\n";
+    TRecordingCalls calls;
+    calls.interruptedWrites = 3;
+    EXPECT_EQ(WriteFileReplacing(Path("result.txt"), "new\n", calls), (TWriteAttempt{TWriteOutcome::Written, 0}));
+    EXPECT_EQ(calls.interruptedWrites, 0);
+    EXPECT_EQ(ReadAll(Path("result.txt")), "new\n");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"result.txt"});
+}
+
+// close() can be where a file system reports a write-back that failed: the
+// temporary file is then not renamed over the old one, which stays whole,
+// and it goes.
+TEST_F(SafeFileWriteCalls, AFailingCloseOfTheTemporaryFileKeepsTheOldFile) {
+    std::ofstream(Path("result.txt")) << "old\n";
+    TRecordingCalls calls;
+    calls.closeError = EIO;
+    EXPECT_EQ(WriteFileReplacing(Path("result.txt"), "new\n", calls), (TWriteAttempt{TWriteOutcome::WriteFailed, EIO}));
+    EXPECT_EQ(ReadAll(Path("result.txt")), "old\n");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"result.txt"});
+    for (const std::string& call : calls.log)
+        EXPECT_NE(call.rfind("rename ", 0), 0u) << call;
 }
 
 // Someone plants a link at the temporary name just before it is opened,

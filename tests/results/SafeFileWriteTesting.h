@@ -3,8 +3,9 @@
 
 #pragma once
 
-// For the save tests: a fresh folder of the test's own under /tmp, removed
-// afterwards; the two looks at it they take, a file's bytes and the names in
+// For the save tests: a fresh folder of the test's own under /tmp, the
+// working folder while the test runs (a name a broken save takes as
+// relative lands there too) and removed afterwards; the two looks at it they take, a file's bytes and the names in
 // a folder (a temporary file left behind shows up there); and an attempt
 // printed readably when an expectation fails.
 
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -50,8 +52,16 @@ protected:
         char folder[] = "/tmp/kelvara-write.XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         dir_ = folder;
+        before_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override {
+        std::filesystem::current_path(before_);
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
     std::string dir_;
+
+private:
+    std::filesystem::path before_;
 };

@@ -13,6 +13,13 @@
 
 #include "report/ResultRows.h"
 
+struct TFlaggedRow {
+    int row = 0;
+    double x = 0.0;
+    std::string why;
+    friend bool operator==(const TFlaggedRow&, const TFlaggedRow&) = default;
+};
+
 struct TRecordedPoint {
     double x = 0.0;
     double y = 0.0;
@@ -26,6 +33,7 @@ public:
         cells_[{column, row}] = text;
         ++cellWrites_;
     }
+    void FlagRow(int row, double x, const std::string& why) override { flagged_.push_back({row, x, why}); }
 
     const std::vector<TRecordedPoint>& Series(TSeries series) { return series_[series]; }
     // The last text written to the cell, empty if none was.
@@ -36,9 +44,12 @@ public:
     bool WasWritten(TColumn column, int row) const { return cells_.count({column, row}) != 0; }
     std::size_t DistinctCells() const { return cells_.size(); }
     int CellWrites() const { return cellWrites_; }
+    // The rows flagged, in the order they were.
+    const std::vector<TFlaggedRow>& Flagged() const { return flagged_; }
 
 private:
     std::map<TSeries, std::vector<TRecordedPoint>> series_;
     std::map<std::pair<TColumn, int>, std::string> cells_;
     int cellWrites_ = 0;
+    std::vector<TFlaggedRow> flagged_;
 };

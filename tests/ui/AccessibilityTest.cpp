@@ -21,6 +21,8 @@
 #include "LanguageSwitch.h"
 #include "WindowProbe.h"
 #include "ui/AboutBox.h"
+#include "ui/FitDialog.h"
+#include "ui/HelpDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ModelDialog.h"
 #include "ui_MainWindow.h"
@@ -126,6 +128,9 @@ TEST_P(EveryReachableControl, OfTheMainWindowHasANameAndADescription) {
     ExpectEveryReachableWidgetNamed(form, English(), true);
     form.run(); // with runs on the charts and numbers in the table
     ExpectEveryReachableWidgetNamed(form, English(), true);
+    // The measured rows' page, in front.
+    form.controls().PageControl1->setCurrentWidget(form.controls().TabSheet5);
+    ExpectEveryReachableWidgetNamed(form, English(), true);
 }
 
 TEST_P(EveryReachableControl, OfTheDialogsHasAName) {
@@ -133,6 +138,10 @@ TEST_P(EveryReachableControl, OfTheDialogsHasAName) {
     ExpectEveryReachableWidgetNamed(dialog, English(), false);
     AboutBox box;
     ExpectEveryReachableWidgetNamed(box, English(), false);
+    HelpDialog help;
+    ExpectEveryReachableWidgetNamed(help, English(), false);
+    FitDialog fit;
+    ExpectEveryReachableWidgetNamed(fit, English(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, EveryReachableControl,

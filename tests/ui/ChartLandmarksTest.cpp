@@ -84,13 +84,13 @@ TEST_F(Landmarks, AreOffAtFirstAndOnlyTheFermiLevelChartOffersTheLevels) {
         std::unique_ptr<QMenu> menu(ViewOf(s)->CreateContextMenu());
         QAction* kelvin = MenuAction(*menu, "ShowTemperatureAxis");
         ASSERT_NE(kelvin, nullptr);
-        EXPECT_EQ(kelvin->text(), QStringLiteral("温度目盛を表示"));
+        EXPECT_EQ(kelvin->text(), QStringLiteral("温度目盛を表示(&T)"));
         EXPECT_TRUE(kelvin->isCheckable());
         EXPECT_FALSE(kelvin->isChecked());
         QAction* levels = MenuAction(*menu, "ShowLevels");
         if (s == TSeries::FermiLevel) {
             ASSERT_NE(levels, nullptr);
-            EXPECT_EQ(levels->text(), QStringLiteral("準位を表示"));
+            EXPECT_EQ(levels->text(), QStringLiteral("準位を表示(&L)"));
             EXPECT_TRUE(levels->isCheckable());
             EXPECT_FALSE(levels->isChecked());
         } else {
@@ -158,7 +158,7 @@ TEST_F(Landmarks, WithATemperatureDependentGapEcFollowsIt) {
     EXPECT_TRUE(Fermi().LegendTexts().isEmpty());
     Press("45");
     EXPECT_EQ(Fermi().LegendTexts().last(),
-              QStringLiteral("E_D 45 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10 ／ モデル: Si（Eg(T)）"));
+              QStringLiteral("E_D 45 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10 ／ モデル: Si（Eg(T)）、g_D = 2、g_A = 4"));
     Toggle(TSeries::FermiLevel, "ShowLevels");
     for (double T : {10.0, 300.0, 1000.0}) {
         SCOPED_TRACE(T);

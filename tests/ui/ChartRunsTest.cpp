@@ -269,11 +269,18 @@ protected:
     Ui::MainWindow& ui = form.controls();
 };
 
+// Each entry names what tells its run apart, the line above them what the
+// runs share; an entry's tool tip names its run whole.
 TEST_F(RunsInTheWindow, EachRunIsNamedByItsInputsOnEveryChart) {
     const QStringList names{QStringLiteral("E_D 39 meV・N_D 1e16 ／ E_A 45 meV・N_A 1e10"),
                             QStringLiteral("E_D 39 meV・N_D 1e14 ／ E_A 45 meV・N_A 1e10")};
-    for (TSeries s : kAllSeries)
-        EXPECT_EQ(form.chart(s).LegendTexts(), names) << SeriesName(s);
+    for (TSeries s : kAllSeries) {
+        EXPECT_EQ(form.chart(s).LegendTexts(), (QStringList{QStringLiteral("N_D 1e16"), QStringLiteral("N_D 1e14")}))
+            << SeriesName(s);
+        EXPECT_EQ(form.chart(s).LegendSharedText(), QStringLiteral("共通: E_D 39 meV ／ E_A 45 meV・N_A 1e10"))
+            << SeriesName(s);
+        EXPECT_EQ(form.chart(s).LegendToolTips(), names) << SeriesName(s);
+    }
 }
 
 TEST_F(RunsInTheWindow, ALoadedFileIsARunNamedByTheFileAlone) {
@@ -320,12 +327,11 @@ TEST_F(RunsInTheWindow, TheSummingEntryHidesAndShowsTheOlderRunsTogether) {
         EXPECT_TRUE(form.chart(s).Runs().Visible(0) && form.chart(s).Runs().Visible(1)) << SeriesName(s);
 }
 
-TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
-    const QStringList table = TableTexts(form);
+TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableAndFieldsShowTheRunBefore) {
     std::unique_ptr<QMenu> menu(ViewOf(TSeries::Holes)->CreateContextMenu());
     QAction* removeLast = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("最後の実行を消す"))
+        if (action->text() == QStringLiteral("最後の実行を消す(&R)"))
             removeLast = action;
     ASSERT_NE(removeLast, nullptr);
     ASSERT_TRUE(removeLast->isEnabled());
@@ -340,15 +346,19 @@ TEST_F(RunsInTheWindow, TheLastRunLeavesEveryChartAndTheTableStays) {
         EXPECT_FALSE(form.chart(s).LegendShown());
         ExpectViewDrawsRuns(form.chart(s));
     }
-    EXPECT_EQ(TableTexts(form), table);
+    // The table and the fields are the first run's again.
+    EXPECT_EQ(TableTexts(form), TableTexts(first));
+    EXPECT_EQ(ui.Edit2->text(), QStringLiteral("1e16"));
 
     ViewOf(TSeries::Electrons)->RemoveLastRun();
     ViewOf(TSeries::Electrons)->RemoveLastRun(); // none left: nothing happens
     for (TSeries s : kAllSeries)
         EXPECT_EQ(ChartPointCount(form.chart(s)), 0u);
+    const MainWindow fresh; // and the table as at start-up
+    EXPECT_EQ(TableTexts(form), TableTexts(fresh));
     std::unique_ptr<QMenu> empty(ViewOf(TSeries::Holes)->CreateContextMenu());
     for (QAction* action : empty->actions()) {
-        if (action->text() == QStringLiteral("最後の実行を消す")) {
+        if (action->text() == QStringLiteral("最後の実行を消す(&R)")) {
             EXPECT_FALSE(action->isEnabled());
         }
     }

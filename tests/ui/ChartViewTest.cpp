@@ -177,9 +177,10 @@ TEST(ChartMenu, OffersSavingCopyingTheFittedViewAndEmptying) {
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("画像を保存…"), QStringLiteral("画像をコピー"),
-                                  QStringLiteral("全体を表示"), QStringLiteral("温度目盛を表示"),
-                                  QStringLiteral("最後の実行を消す"), QStringLiteral("グラフを消去")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("画像を保存(&S)…"), QStringLiteral("画像をコピー(&C)"),
+                                  QStringLiteral("全体を表示(&A)"), QStringLiteral("温度目盛を表示(&T)"),
+                                  QStringLiteral("最後の実行を消す(&R)"), QStringLiteral("グラフを消去(&E)"),
+                                  QStringLiteral("元に戻す(&U)")}));
     EXPECT_FALSE(menu->actions()[3]->isEnabled()); // nothing to return to before a zoom
 }
 

@@ -66,11 +66,12 @@ TEST_F(English, TheMainWindowSpeaksItInTextbookTerms) {
     EXPECT_EQ(ui.Button1->text(), QStringLiteral("Run"));
     EXPECT_EQ(ui.BitBtn1->text(), QStringLiteral("&Close"));
     const QStringList tabs{ui.PageControl1->tabText(0), ui.PageControl1->tabText(1), ui.PageControl1->tabText(2),
-                           ui.PageControl1->tabText(3)};
-    EXPECT_EQ(tabs, (QStringList{"Electron density", "Hole density", "Fermi level", "Data"}));
-    EXPECT_EQ(MenuTitles(*ui.MainMenu1), (QStringList{"File", "Settings", "Help"}));
-    EXPECT_EQ(ActionTexts(*ui.File1), (QStringList{"Open", "Save", "Exit"}));
-    EXPECT_EQ(ActionTexts(*ui.Help1), (QStringList{"Version"}));
+                           ui.PageControl1->tabText(3), ui.PageControl1->tabText(4)};
+    EXPECT_EQ(tabs, (QStringList{"Electron density", "Hole density", "Fermi level", "Data", "Measured data"}));
+    EXPECT_EQ(MenuTitles(*ui.MainMenu1), (QStringList{"&File", "&Settings", "&Graph", "&Analysis", "&Help"}));
+    EXPECT_EQ(ActionTexts(*ui.File1), (QStringList{"&Open", "&Save", "Open &Measured Data…", "E&xit"}));
+    EXPECT_EQ(ActionTexts(*ui.Analysis1), (QStringList{"&Fit…"}));
+    EXPECT_EQ(ActionTexts(*ui.Help1), (QStringList{"&How to Use", "&Version"}));
     EXPECT_EQ(form.chart(TSeries::Electrons).Chart()->title(), QStringLiteral("Electron density vs. temperature\n"));
     EXPECT_EQ(form.chart(TSeries::Holes).Chart()->title(), QStringLiteral("Hole density vs. temperature"));
     EXPECT_EQ(form.chart(TSeries::FermiLevel).Chart()->title(), QStringLiteral("Fermi level vs. temperature"));
@@ -128,10 +129,11 @@ TEST_F(English, TheDialogsTooAndTheChartsMenus) {
     EXPECT_EQ(JapaneseLeftIn(model), "");
 
     std::unique_ptr<QMenu> menu(form.controls().Chart1->CreateContextMenu());
-    EXPECT_EQ(ActionTexts(*menu), (QStringList{"Save Picture…", "Copy Picture", "Show All", "Show Temperature Scale",
-                                               "Remove Last Run", "Clear Charts"}));
+    EXPECT_EQ(ActionTexts(*menu),
+              (QStringList{"&Save Picture…", "&Copy Picture", "Show &All", "Show &Temperature Scale",
+                           "&Remove Last Run", "Cl&ear Charts", "&Undo"}));
     std::unique_ptr<QMenu> fermiMenu(form.controls().Chart3->CreateContextMenu());
-    EXPECT_TRUE(ActionTexts(*fermiMenu).contains(QStringLiteral("Show Levels")));
+    EXPECT_TRUE(ActionTexts(*fermiMenu).contains(QStringLiteral("Show &Levels")));
 
     for (QFileDialog* dialog : {form.SaveDialog1.Get(), form.OpenDialog1.Get()}) {
         SCOPED_TRACE(dialog->objectName().toStdString());

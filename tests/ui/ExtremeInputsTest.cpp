@@ -77,12 +77,11 @@ struct DopingCase {
 
 void PrintTo(const DopingCase& c, std::ostream* out) { *out << c.name; }
 
-// No decimal separators, so the texts read the same in every locale.
+// No decimal separators, so the texts read the same in every locale. Each
+// density is not negative and each level lies in the stated 1.12 eV gap
+// (0 to below 1120 meV): values outside those are refused (below).
 const DopingCase kDopingCases[] = {
     {"ZeroDensities", "39", "0", "45", "0"},
-    {"NegativeDonorDensity", "39", "-1e16", "45", "1e10"},
-    {"NegativeAcceptorDensity", "39", "1e16", "45", "-1e16"},
-    {"BothDensitiesHugeNegative", "39", "-1e300", "45", "-1e300"},
     {"HugeDonorDensity", "39", "1e300", "45", "0"},
     {"HugeAcceptorDensity", "39", "0", "45", "1e300"},
     {"BothDensitiesHuge", "39", "1e300", "45", "1e300"},
@@ -90,15 +89,11 @@ const DopingCase kDopingCases[] = {
     {"TinyDensities", "39", "1e-300", "45", "1e-300"},
     {"SubnormalDensities", "39", "5e-324", "45", "5e-324"},
     {"DensitiesBelowTheDoubleRange", "39", "1e-400", "45", "-1e-400"},
-    {"IonisationMinusMillion", "-1e6", "1e16", "-1e6", "1e10"},
     {"IonisationZero", "0", "1e16", "0", "1e10"},
-    {"IonisationMillion", "1e6", "1e16", "1e6", "1e10"},
     {"IonisationTiny", "1e-300", "1e16", "1e-300", "1e10"},
-    {"IonisationLargestDouble", "17976931348623157e292", "1e16", "-17976931348623157e292", "1e10"},
-    {"MillionMeVWithHugeDensities", "1e6", "1e300", "1e6", "1e300"},
-    {"MinusMillionMeVWithOpposedHugeDensities", "-1e6", "-1e300", "-1e6", "1e300"},
-    {"OpposedIonisationAndDensities", "-1e6", "1e300", "1e6", "-1e300"},
-    {"AcceptorsOnlyDeepInTheGap", "0", "0", "1e6", "1e20"},
+    {"IonisationAtTheFarEdge", "1119999999999e-9", "1e16", "1119999999999e-9", "1e10"},
+    {"FarEdgeWithHugeDensities", "1119999999999e-9", "1e300", "1119999999999e-9", "1e300"},
+    {"AcceptorsOnlyNearTheConductionBand", "0", "0", "1100", "1e20"},
     {"NegativeZeroEverywhere", "-0", "-0", "-0", "-0"},
     {"AllTiny", "1e-300", "1e-300", "1e-300", "1e-300"},
 };
@@ -156,6 +151,100 @@ TEST_P(ExtremeDoping, PressEndsFillsEveryRowAndAddsHundredPointsWithoutABox) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, ExtremeDoping, ::testing::ValuesIn(kDopingCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A negative density, or a level outside the gap (above its band's edge, or
+// as far as the other band or beyond): the box names the first such field
+// and quotes it, and nothing changes.
+enum class TRefusal { NegativeDensity, OutsideTheGap };
+
+struct RefusedDopingCase {
+    DopingCase fields;
+    const char* field; // as the box names it
+    const char* quoted;
+    TRefusal refusal;
+};
+
+void PrintTo(const RefusedDopingCase& c, std::ostream* out) { *out << c.fields.name; }
+
+QString Refusal(const RefusedDopingCase& c) {
+    const QString why =
+        c.refusal == TRefusal::NegativeDensity
+            ? QStringLiteral("は 0 以上の数にしてください")
+            : QStringLiteral("はバンドギャップの外です。0 以上 1120\u00A0meV 未満にしてください（1000\u00A0K で "
+                             "Eg = 1.12\u00A0eV）");
+    return QStringLiteral("%1: '%2' %3").arg(QString::fromUtf8(c.field), QString::fromLatin1(c.quoted), why);
+}
+
+const RefusedDopingCase kRefusedDopingCases[] = {
+    {{"NegativeDonorDensity", "39", "-1e16", "45", "1e10"}, "ドナー密度 N_D1", "-1e16", TRefusal::NegativeDensity},
+    {{"NegativeAcceptorDensity", "39", "1e16", "45", "-1e16"},
+     "アクセプタ密度 N_A1",
+     "-1e16",
+     TRefusal::NegativeDensity},
+    {{"BothDensitiesHugeNegative", "39", "-1e300", "45", "-1e300"},
+     "ドナー密度 N_D1",
+     "-1e300",
+     TRefusal::NegativeDensity},
+    {{"SmallestNegativeDensity", "39", "1e16", "45", "-5e-324"},
+     "アクセプタ密度 N_A1",
+     "-5e-324",
+     TRefusal::NegativeDensity},
+    {{"IonisationMinusMillion", "-1e6", "1e16", "-1e6", "1e10"}, "ドナー準位 E_D1", "-1e6", TRefusal::OutsideTheGap},
+    {{"IonisationMillion", "1e6", "1e16", "1e6", "1e10"}, "ドナー準位 E_D1", "1e6", TRefusal::OutsideTheGap},
+    {{"IonisationLargestDouble", "17976931348623157e292", "1e16", "-17976931348623157e292", "1e10"},
+     "ドナー準位 E_D1",
+     "17976931348623157e292",
+     TRefusal::OutsideTheGap},
+    {{"MillionMeVWithHugeDensities", "1e6", "1e300", "1e6", "1e300"},
+     "ドナー準位 E_D1",
+     "1e6",
+     TRefusal::OutsideTheGap},
+    {{"MinusMillionMeVWithOpposedHugeDensities", "-1e6", "-1e300", "-1e6", "1e300"},
+     "ドナー準位 E_D1",
+     "-1e6",
+     TRefusal::OutsideTheGap},
+    {{"OpposedIonisationAndDensities", "-1e6", "1e300", "1e6", "-1e300"},
+     "ドナー準位 E_D1",
+     "-1e6",
+     TRefusal::OutsideTheGap},
+    {{"AcceptorsOnlyDeepInTheOtherBand", "0", "0", "1e6", "1e20"},
+     "アクセプタ準位 E_A1",
+     "1e6",
+     TRefusal::OutsideTheGap},
+    {{"AcceptorAtTheConductionBand", "39", "1e16", "1120", "1e10"},
+     "アクセプタ準位 E_A1",
+     "1120",
+     TRefusal::OutsideTheGap},
+    {{"DonorJustAboveTheConductionBand", "-1e-300", "1e16", "45", "1e10"},
+     "ドナー準位 E_D1",
+     "-1e-300",
+     TRefusal::OutsideTheGap},
+};
+
+class RefusedDoping : public ::testing::TestWithParam<RefusedDopingCase> {
+protected:
+    MainWindow form;
+    Ui::MainWindow& ui = form.controls();
+};
+
+TEST_P(RefusedDoping, PressNamesTheFieldAndChangesNothing) {
+    const DopingCase& c = GetParam().fields;
+    form.show();
+    ui.Button1->click(); // an ordinary run first: it must stay as it is
+    const QStringList before = Snapshot(form);
+
+    ui.Edit1->setText(QString::fromLatin1(c.E_D1));
+    ui.Edit2->setText(QString::fromLatin1(c.N_D1));
+    ui.Edit3->setText(QString::fromLatin1(c.E_A1));
+    ui.Edit4->setText(QString::fromLatin1(c.N_A1));
+    EXPECT_EQ(BoxShownBy([&] { ui.Button1->click(); }), Refusal(GetParam()));
+    EXPECT_EQ(Snapshot(form), before);
+    for (TSeries s : kAllSeries)
+        EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefusedDoping, ::testing::ValuesIn(kRefusedDopingCases),
+                         [](const auto& testCase) { return std::string(testCase.param.fields.name); });
 
 // ---------------------------------------------------------------- files
 

@@ -64,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramePlace,
 
 TEST(FramePlace, NoAreaAtAllLeavesTheStatedPlace) { EXPECT_EQ(PlaceFrame(kStated, QRect()), kStated); }
 
+// At a fractional scale factor the frame keeps a pixel of the area in hand
+// on the right and at the bottom (the inside and the frame are rounded to
+// the screen's pixels each); at a whole one it may fill the area.
+TEST(FramePlace, AtAFractionalScaleFactorAPixelIsKeptInHand) {
+    const QRect scaled(0, 0, 853, 600); // 1280 x 900 at 1.5
+    EXPECT_EQ(PlaceFrame(kStated, scaled, 1.5), QRect(15, 0, 837, 599));
+    EXPECT_EQ(PlaceFrame(kStated, scaled, 1.25), QRect(15, 0, 837, 599));
+    EXPECT_EQ(PlaceFrame(kStated, scaled, 1.0), QRect(16, 0, 837, 600));
+    EXPECT_EQ(PlaceFrame(kStated, scaled, 2.0), QRect(16, 0, 837, 600));
+    // Where it fits with a pixel to spare, it stays at the stated place.
+    EXPECT_EQ(PlaceFrame(kStated, QRect(0, 0, 1020, 701), 1.5), kStated);
+    EXPECT_EQ(PlaceFrame(kStated, QRect(0, 0, 1019, 700), 1.5), QRect(181, 99, 837, 600));
+}
+
 // The test program's second offscreen screen, 640 x 480 (ui_test_main).
 QScreen* SmallScreen() {
     for (QScreen* screen : QGuiApplication::screens())

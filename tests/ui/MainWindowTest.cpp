@@ -137,16 +137,63 @@ TEST_P(TForm1BadField, ReportsTheFirstBadFieldAndChangesNothing) {
         EXPECT_EQ(ChartPointCount(form.chart(s)), 100u);
 }
 
+// Each message names its field as the screen reader does: 「ドナー密度 N_D1: …」.
+// A density is not negative, and a level lies in the gap at every
+// temperature swept: from 0 at its band's edge to below 1120 meV (the
+// stated 1.12 eV gap).
 INSTANTIATE_TEST_SUITE_P(
     run, TForm1BadField,
-    ::testing::Values(BadFieldCase{"Letters", "39", "abc", "45", "1e10", "'abc' は浮動小数点数ではありません"},
-                      BadFieldCase{"Empty", "", "1e16", "45", "1e10", "'' は浮動小数点数ではありません"},
-                      BadFieldCase{"FirstOfSeveral", "39", "x", "y", "z", "'x' は浮動小数点数ではありません"},
-                      BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm",
-                                   "'1e10 cm' は浮動小数点数ではありません"},
-                      BadFieldCase{"Japanese", "三九", "1e16", "45", "1e10", "'三九' は浮動小数点数ではありません"},
-                      BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10", "'1e400' は浮動小数点数ではありません"}),
+    ::testing::Values(
+        BadFieldCase{"Letters", "39", "abc", "45", "1e10", "ドナー密度 N_D1: 'abc' は浮動小数点数ではありません"},
+        BadFieldCase{"Empty", "", "1e16", "45", "1e10", "ドナー準位 E_D1: '' は浮動小数点数ではありません"},
+        BadFieldCase{"FirstOfSeveral", "39", "x", "y", "z", "ドナー密度 N_D1: 'x' は浮動小数点数ではありません"},
+        BadFieldCase{"LastField", "39", "1e16", "45", "1e10 cm",
+                     "アクセプタ密度 N_A1: '1e10 cm' は浮動小数点数ではありません"},
+        BadFieldCase{"Japanese", "三九", "1e16", "45", "1e10", "ドナー準位 E_D1: '三九' は浮動小数点数ではありません"},
+        BadFieldCase{"OutOfRange", "39", "1e400", "45", "1e10",
+                     "ドナー密度 N_D1: '1e400' は浮動小数点数ではありません"},
+        BadFieldCase{"NegativeDonorDensity", "39", "-1e16", "45", "1e10",
+                     "ドナー密度 N_D1: '-1e16' は 0 以上の数にしてください"},
+        BadFieldCase{"NegativeAcceptorDensity", "39", "1e16", "45", "-1",
+                     "アクセプタ密度 N_A1: '-1' は 0 以上の数にしてください"},
+        BadFieldCase{"DonorLevelAboveTheConductionBand", "-1", "1e16", "45", "1e10",
+                     "ドナー準位 E_D1: '-1' はバンドギャップの外です。0 以上 1120\u00A0meV "
+                     "未満にしてください（1000\u00A0K で Eg "
+                     "= 1.12\u00A0eV）"},
+        BadFieldCase{"AcceptorLevelAtTheConductionBand", "39", "1e16", "1120", "1e10",
+                     "アクセプタ準位 E_A1: '1120' はバンドギャップの外です。0 以上 1120\u00A0meV "
+                     "未満にしてください（1000\u00A0K "
+                     "で Eg = 1.12\u00A0eV）"},
+        // The first field that will not do, in the fields' order, whatever
+        // is wrong with it.
+        BadFieldCase{"FirstBadOfEveryKind", "39", "-1e16", "2000", "x",
+                     "ドナー密度 N_D1: '-1e16' は 0 以上の数にしてください"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A level at its band's edge and one just inside the far edge are in the
+// gap; so are a density of 0 and a negative zero.
+TEST_F(TForm1Test, LevelsAtTheBandEdgesAndZeroDensitiesRun) {
+    ui.Edit1->setText(QStringLiteral("0"));
+    ui.Edit2->setText(QStringLiteral("-0"));
+    ui.Edit3->setText(QStringLiteral("1119.999"));
+    ui.Edit4->setText(QStringLiteral("0"));
+    EXPECT_EQ(BoxShownBy([&] { ui.Button1->click(); }), QString());
+    EXPECT_EQ(form.cellText(TColumn::Temperature, 100), QStringLiteral("1000"));
+}
+
+// The message box leaves the user in the field to mend, its text selected.
+TEST_F(TForm1Test, ABadFieldTakesTheFocusWithItsTextSelected) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ui.Edit3->setText(QStringLiteral("2000"));
+    ui.Button1->setFocus();
+    EXPECT_NE(BoxShownBy([&] { ui.Button1->click(); }), QString());
+    // The window's focus widget: the one the window gives the focus to as
+    // it becomes active again.
+    EXPECT_EQ(form.focusWidget(), ui.Edit3);
+    EXPECT_EQ(ui.Edit3->selectedText(), QStringLiteral("2000"));
+}
 
 // Typed with a Japanese input method's full-width mode on, the numbers run
 // as their ASCII forms would, and the fields keep what was typed.
@@ -234,20 +281,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterOnAFocusedButton,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TForm1Test, MenuHoldsTheSixItems) {
-    EXPECT_EQ(ui.File1->title(), QStringLiteral("ファイル"));
-    EXPECT_EQ(ui.Open1->text(), QStringLiteral("開く"));
-    EXPECT_EQ(ui.Save1->text(), QStringLiteral("保存"));
-    EXPECT_EQ(ui.N2->text(), QStringLiteral("終わり"));
-    EXPECT_EQ(ui.Help1->title(), QStringLiteral("ヘルプ"));
-    EXPECT_EQ(ui.N1->text(), QStringLiteral("バージョン"));
+    // The stated captions, each with its key letter.
+    EXPECT_EQ(ui.File1->title(), QStringLiteral("ファイル(&F)"));
+    EXPECT_EQ(ui.Open1->text(), QStringLiteral("開く(&O)"));
+    EXPECT_EQ(ui.Save1->text(), QStringLiteral("保存(&S)"));
+    EXPECT_EQ(ui.N2->text(), QStringLiteral("終わり(&X)"));
+    EXPECT_EQ(ui.Help1->title(), QStringLiteral("ヘルプ(&H)"));
+    EXPECT_EQ(ui.N1->text(), QStringLiteral("バージョン(&V)"));
 }
 
-// The usual keys on the stated items, the items' texts as they were.
+// The usual keys on the stated items; F1 is the help page's, and the
+// version box has none.
 TEST_F(TForm1Test, MenuItemsHaveTheirShortcuts) {
     EXPECT_EQ(ui.Open1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(ui.Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(ui.N2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(ui.N1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(ui.Usage1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(ui.N1->shortcut().isEmpty());
+    EXPECT_EQ(ui.ModelSettings1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
     form.show();
     form.activateWindow();

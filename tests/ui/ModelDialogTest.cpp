@@ -94,16 +94,26 @@ struct MaterialCase {
     const char* name;
     QRadioButton* Ui::ModelDialog::*button;
     TMaterial material;
-    const char* gap;
-    const char* gap0; // "" for none
-    const char* masses[2];
+    const char* gap;       // as shown: a preset's to 4 decimals
+    const char* gap0;      // "" for none
+    const char* masses[2]; // as shown: a preset's to 4 digits
+    const char* gapAt300;  // the line under the fields
+    const char* degeneracies[2];
+    bool statedConstants;
 };
 void PrintTo(const MaterialCase& c, std::ostream* out) { *out << c.name; }
 
+const QString kStatedConstants = QStringLiteral("物理定数: 標準の値（k = 8.617e-5 eV/K）\n"
+                                                "Nc = 4.83e15·(m·T)^1.5 cm⁻³（m は m₀ 単位、T は K）");
+const QString kCodataConstants = QStringLiteral("物理定数: CODATA 2018（k = 8.617333262e-5 eV/K）\n"
+                                                "Nc = 2(2π m m₀ kT/h²)^1.5 = 4.8294e15·(m·T)^1.5 cm⁻³");
+
 class ModelDialogMaterial : public ::testing::TestWithParam<MaterialCase> {};
 
-// A preset shows its own set, read-only, with Varshni on; the stated
-// material has no Varshni set; カスタム starts from what was shown.
+// A preset shows its own set, read-only and rounded as a table quotes it,
+// with Varshni on, its gap at 300 K, its degeneracy factors and the
+// constants it is solved with; the stated material has no Varshni set;
+// カスタム starts from what was shown, with every digit.
 TEST_P(ModelDialogMaterial, ShowsItsSetAndLetsOnlyCustomEditIt) {
     if (SystemDecimalSeparator() != '.')
         GTEST_SKIP() << "the values are written with a point here";
@@ -115,6 +125,10 @@ TEST_P(ModelDialogMaterial, ShowsItsSetAndLetsOnlyCustomEditIt) {
     EXPECT_EQ(ui.Gap0Edit->text(), QString::fromUtf8(c.gap0));
     EXPECT_EQ(ui.ElectronMassEdit->text(), QString::fromUtf8(c.masses[0]));
     EXPECT_EQ(ui.HoleMassEdit->text(), QString::fromUtf8(c.masses[1]));
+    EXPECT_EQ(ui.GapAtRoomTemperature->text(), QString::fromUtf8(c.gapAt300));
+    EXPECT_EQ(ui.DonorDegeneracyEdit->text(), QString::fromUtf8(c.degeneracies[0]));
+    EXPECT_EQ(ui.AcceptorDegeneracyEdit->text(), QString::fromUtf8(c.degeneracies[1]));
+    EXPECT_EQ(ui.ConstantsNote->text(), c.statedConstants ? kStatedConstants : kCodataConstants);
     const bool preset = c.material != TMaterial::Standard;
     EXPECT_EQ(ui.VarshniCheck->isChecked(), preset);
     EXPECT_EQ(ui.VarshniCheck->isEnabled(), preset);
@@ -122,31 +136,85 @@ TEST_P(ModelDialogMaterial, ShowsItsSetAndLetsOnlyCustomEditIt) {
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
     EXPECT_TRUE(ui.DonorDegeneracyEdit->isEnabled());
 
+    const TModel set = PresetModel(c.material);
     ui.CustomMaterial->click();
-    EXPECT_EQ(ui.ElectronMassEdit->text(), QString::fromUtf8(c.masses[0]));
+    EXPECT_EQ(ui.ElectronMassEdit->text(), QString::fromStdString(FormatGeneralNumber(set.electronMass, '.')));
     EXPECT_TRUE(ui.ElectronMassEdit->isEnabled());
     EXPECT_TRUE(ui.VarshniCheck->isEnabled());
     EXPECT_EQ(ui.GapEdit->isEnabled(), !preset);
     EXPECT_EQ(ui.Gap0Edit->isEnabled(), preset);
+    EXPECT_EQ(ui.GapAtRoomTemperature->text(), QString::fromUtf8(c.gapAt300));
+    EXPECT_EQ(ui.DonorDegeneracyEdit->text(), QString::fromUtf8(c.degeneracies[0]));
 
     ui.OKButton->click();
-    TModel expected = PresetModel(c.material);
-    expected.material = TMaterial::Custom;
-    EXPECT_EQ(dialog.model().electronMass, expected.electronMass);
-    EXPECT_EQ(dialog.model().varshni, expected.varshni);
-    EXPECT_EQ(GapAt(dialog.model(), 300.0), GapAt(expected, 300.0));
+    const TModel& custom = dialog.model();
+    EXPECT_EQ(custom.material, TMaterial::Custom);
+    EXPECT_EQ(custom.varshni, set.varshni);
+    EXPECT_EQ(GapAt(custom, 300.0), GapAt(set, 300.0));
+    EXPECT_EQ(GapAt(custom, 1000.0), GapAt(set, 1000.0));
+    // Every bit of the set, though the fields show 15 digits.
+    EXPECT_EQ(custom.electronMass, set.electronMass);
+    EXPECT_EQ(custom.holeMass, set.holeMass);
+    EXPECT_EQ(custom.donorDegeneracy, set.donorDegeneracy);
+    EXPECT_EQ(custom.acceptorDegeneracy, set.acceptorDegeneracy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ModelDialog, ModelDialogMaterial,
-    ::testing::Values(
-        MaterialCase{"Standard", &Ui::ModelDialog::StandardMaterial, TMaterial::Standard, "1.12", "", {"0.33", "0.55"}},
-        MaterialCase{"Si", &Ui::ModelDialog::SiMaterial, TMaterial::Si, "1.12451923076923", "1.17", {"1.08", "0.81"}},
-        MaterialCase{
-            "Ge", &Ui::ModelDialog::GeMaterial, TMaterial::Ge, "0.663389719626168", "0.7437", {"0.56", "0.29"}},
-        MaterialCase{
-            "GaAs", &Ui::ModelDialog::GaAsMaterial, TMaterial::GaAs, "1.42248214285714", "1.519", {"0.067", "0.47"}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(ModelDialog, ModelDialogMaterial,
+                         ::testing::Values(MaterialCase{"Standard",
+                                                        &Ui::ModelDialog::StandardMaterial,
+                                                        TMaterial::Standard,
+                                                        "1.12",
+                                                        "",
+                                                        {"0.33", "0.55"},
+                                                        "Eg(300 K) = 1.1200 eV",
+                                                        {"1", "1"},
+                                                        true},
+                                           MaterialCase{"Si",
+                                                        &Ui::ModelDialog::SiMaterial,
+                                                        TMaterial::Si,
+                                                        "1.1228",
+                                                        "1.169",
+                                                        {"1.076", "1.037"},
+                                                        "Eg(300 K) = 1.1228 eV",
+                                                        {"2", "4"},
+                                                        false},
+                                           MaterialCase{"Ge",
+                                                        &Ui::ModelDialog::GeMaterial,
+                                                        TMaterial::Ge,
+                                                        "0.6634",
+                                                        "0.7437",
+                                                        {"0.5559", "0.3852"},
+                                                        "Eg(300 K) = 0.6634 eV",
+                                                        {"2", "4"},
+                                                        false},
+                                           MaterialCase{"GaAs",
+                                                        &Ui::ModelDialog::GaAsMaterial,
+                                                        TMaterial::GaAs,
+                                                        "1.4225",
+                                                        "1.519",
+                                                        {"0.07053", "0.4269"},
+                                                        "Eg(300 K) = 1.4225 eV",
+                                                        {"2", "4"},
+                                                        false},
+                                           MaterialCase{"SiC4H",
+                                                        &Ui::ModelDialog::SiC4HMaterial,
+                                                        TMaterial::SiC4H,
+                                                        "3.2284",
+                                                        "3.265",
+                                                        {"0.7679", "0.9959"},
+                                                        "Eg(300 K) = 3.2284 eV",
+                                                        {"2", "4"},
+                                                        false},
+                                           MaterialCase{"GaN",
+                                                        &Ui::ModelDialog::GaNMaterial,
+                                                        TMaterial::GaN,
+                                                        "3.3930",
+                                                        "3.47",
+                                                        {"0.1994", "1.503"},
+                                                        "Eg(300 K) = 3.3930 eV",
+                                                        {"2", "4"},
+                                                        false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ModelDialog, APresetWithoutVarshniKeepsItsGapAtRoomTemperature) {
     ModelDialog dialog;
@@ -157,7 +225,35 @@ TEST(ModelDialog, APresetWithoutVarshniKeepsItsGapAtRoomTemperature) {
     TModel expected = PresetModel(TMaterial::GaAs);
     expected.varshni = false;
     EXPECT_EQ(dialog.model(), expected);
-    EXPECT_EQ(DescribeModel(dialog.model()), "モデル: GaAs（Eg 1.42248214285714 eV）");
+    EXPECT_EQ(DescribeModel(dialog.model()), "モデル: GaAs（Eg 1.42248214285714 eV）、g_D = 2、g_A = 4");
+}
+
+// The lines under the fields follow カスタム's values as they are typed:
+// the stated gap and masses are the stated material, with its constants.
+TEST(ModelDialog, SaysWhatTheTypedValuesGiveAndWhichConstantsTheyTake) {
+    if (SystemDecimalSeparator() != '.')
+        GTEST_SKIP() << "the values are written with a point here";
+    ModelDialog dialog;
+    Ui::ModelDialog& ui = dialog.controls();
+    EXPECT_EQ(ui.ConstantsNote->text(), kStatedConstants);
+    EXPECT_EQ(ui.DensitiesAtRoomTemperature->text(),
+              QStringLiteral("Nc(300 K) = 4.76e18 cm⁻³、Nv(300 K) = 1.02e19 cm⁻³"));
+    ui.CustomMaterial->click();
+    EXPECT_EQ(ui.ConstantsNote->text(), kStatedConstants);
+    ui.GapEdit->setText(QStringLiteral("1.2"));
+    EXPECT_EQ(ui.GapAtRoomTemperature->text(), QStringLiteral("Eg(300 K) = 1.2000 eV"));
+    EXPECT_EQ(ui.ConstantsNote->text(), kCodataConstants);
+    ui.GapEdit->setText(QStringLiteral("1.2x"));
+    EXPECT_EQ(ui.GapAtRoomTemperature->text(), QStringLiteral("Eg(300 K) = ― eV"));
+    ui.GapEdit->setText(QStringLiteral("1.12"));
+    EXPECT_EQ(ui.ConstantsNote->text(), kStatedConstants);
+    ui.ElectronMassEdit->setText(QStringLiteral("1"));
+    EXPECT_EQ(ui.ConstantsNote->text(), kCodataConstants);
+    // Nc = 2(2π m0 kB·300 K/h²)^1.5 for m = 1.
+    EXPECT_EQ(ui.DensitiesAtRoomTemperature->text(),
+              QStringLiteral("Nc(300 K) = 2.51e19 cm⁻³、Nv(300 K) = 1.02e19 cm⁻³"));
+    ui.VarshniCheck->click(); // Eg(0) 1.12 eV, α 0: the stated gap at 300 K, yet no longer constant
+    EXPECT_EQ(ui.ConstantsNote->text(), kCodataConstants);
 }
 
 class ModelDialogField : public ::testing::TestWithParam<TModelFieldCase> {};
@@ -249,15 +345,26 @@ protected:
 
 TEST_F(ModelSettings, ComesAfterTheFileMenuAndLeavesTheStatedMenusAsTheyAre) {
     const QList<QAction*> menus = ui.MainMenu1->actions();
-    ASSERT_EQ(menus.size(), 3);
+    // 「解析」, the fit's menu, stands between 「グラフ」 and 「ヘルプ」.
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0], ui.File1->menuAction());
     EXPECT_EQ(menus[1], ui.Settings1->menuAction());
-    EXPECT_EQ(menus[2], ui.Help1->menuAction());
-    EXPECT_EQ(ui.Settings1->title(), QStringLiteral("設定"));
+    EXPECT_EQ(menus[2], ui.Graph1->menuAction());
+    EXPECT_EQ(menus[3], ui.Analysis1->menuAction());
+    EXPECT_EQ(menus[4], ui.Help1->menuAction());
+    EXPECT_EQ(ui.Settings1->title(), QStringLiteral("設定(&S)"));
     ASSERT_EQ(ui.Settings1->actions().size(), 1);
-    EXPECT_EQ(ui.Settings1->actions()[0]->text(), QStringLiteral("詳細設定…"));
-    EXPECT_EQ(ui.File1->actions().size(), 3);
-    EXPECT_EQ(ui.Help1->actions().size(), 1);
+    EXPECT_EQ(ui.Settings1->actions()[0]->text(), QStringLiteral("詳細設定(&M)…"));
+    // 「開く」, 「保存」, 「測定データを開く…」 and 「終わり」, the third between
+    // two separators.
+    EXPECT_EQ(ui.File1->actions().size(), 6);
+    EXPECT_EQ(ui.File1->actions()[0], ui.Open1);
+    EXPECT_EQ(ui.File1->actions()[1], ui.Save1);
+    EXPECT_EQ(ui.File1->actions()[3], ui.OpenMeasured1);
+    EXPECT_EQ(ui.File1->actions()[5], ui.N2);
+    // 使い方 before the stated バージョン.
+    ASSERT_EQ(ui.Help1->actions().size(), 2);
+    EXPECT_EQ(ui.Help1->actions()[1], ui.N1);
 }
 
 TEST_F(ModelSettings, TheAcceptedModelTakesEffectAtTheNextRunAndTheStatusLineNamesIt) {
@@ -396,11 +503,13 @@ TEST_F(ModelSettings, ChartPicturesCarryTheModelUnderTheirTitle) {
                            .arg(qEnvironmentVariable("KELVARA_KEEP_PICTURES"))
                            .arg(IndexOf(series)));
 
-        chart.SetPictureNote(QString());
+        // With its one run hidden, a picture shows no run and names no model.
+        form.toggleLegendEntry(TLegendEntry::ForRun(0));
         const QImage plain = RenderChartImage(chart, 1.0);
         EXPECT_NE(noted, plain);
         ASSERT_TRUE(WriteChartImage(chart, svg, TImageFormat::Svg, 1.0));
         EXPECT_FALSE(QString::fromUtf8(ReadAll(svg)).contains(QStringLiteral("モデル")));
+        form.toggleLegendEntry(TLegendEntry::ForRun(0));
     }
 
     // A result file does not say which model it came from.
@@ -419,9 +528,10 @@ TEST_F(ModelSettings, ChartPicturesCarryTheModelUnderTheirTitle) {
     EXPECT_EQ(form.chart(TSeries::Holes).PictureNote(), QString());
 }
 
-// Donors 2 eV inside the conduction band give away 1e22 electrons, more
-// than a degenerate band holds below Ec + 1 eV: no temperature has a
-// neutral level in the bracket. The status line says so, the table shows
+// 1e300 donors 39 meV below Ec give away more electrons, even with the
+// Fermi level at Ec + 1 eV, than a degenerate band then holds: from 20 K
+// on, no temperature has a neutral level in the bracket (at 10 K kT is so
+// small that the donors keep theirs). The status line says so, the table shows
 // NAN (no edge of the bracket passed off as a result), the charts still
 // draw, and 「保存」 refuses as it does for any cell that is not a number.
 TEST_F(ModelSettings, PointsWithoutASolutionAreNamedAndNotSaved) {
@@ -429,15 +539,14 @@ TEST_F(ModelSettings, PointsWithoutASolutionAreNamedAndNotSaved) {
         dialog.controls().FermiDiracStatistics->click();
         dialog.controls().OKButton->click();
     });
-    ui.Edit1->setText(QStringLiteral("-2000"));
-    ui.Edit2->setText(QStringLiteral("1e22"));
+    ui.Edit2->setText(QStringLiteral("1e300"));
     ui.Edit4->setText(QStringLiteral("0"));
     Run();
     EXPECT_EQ(
         ui.Label15->text(),
-        QStringLiteral("0/100 点で中性条件を満たしました\n"
+        QStringLiteral("1/100 点で中性条件を満たしました\n"
                        "モデル: 標準の物質、フェルミ・ディラック\n"
-                       "探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: 10–1000\u00A0K"));
+                       "探索範囲（Ev − 1 eV〜Ec + 1 eV）で電荷の釣り合いの符号が変わらなかった温度: 20–1000\u00A0K"));
     EXPECT_EQ(form.cellText(TColumn::Temperature, 30), QStringLiteral("300"));
     for (TColumn column : {TColumn::FermiLevel, TColumn::Electrons, TColumn::Holes})
         EXPECT_EQ(form.cellText(column, 30), QStringLiteral("NAN"));

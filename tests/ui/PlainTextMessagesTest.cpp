@@ -112,13 +112,14 @@ TEST_P(PlainTextMessages, TheConversionErrorQuotesTheFieldLiterallyInABoundedBox
 
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.format, Qt::PlainText);
-    const QString message = QStringLiteral("'%1' は浮動小数点数ではありません");
+    // Named by its field, as every message about a field is.
+    const QString message = QStringLiteral("ドナー密度 N_D1: '%1' は浮動小数点数ではありません");
     if (!c.quoted.isEmpty()) {
         EXPECT_EQ(seen.text, message.arg(c.quoted));
     } else {
         // Too long for the box itself: it starts the message and the whole
         // of it is one click away, as plain text too.
-        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("'999")));
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("ドナー密度 N_D1: '999")));
         EXPECT_LT(seen.text.size(), 2000);
         EXPECT_EQ(seen.detailed, message.arg(c.typed));
     }

@@ -139,7 +139,7 @@ TEST_F(ResultGrid, TheRightClickMenuOffersCopyAndSelectAll) {
     QStringList texts;
     for (const QAction* action : grid->actions())
         texts << action->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("コピー"), QStringLiteral("すべて選択")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("コピー(&C)"), QStringLiteral("すべて選択(&A)")}));
     QAction* copy = Action("CopyCells");
     QAction* selectAll = Action("SelectAllCells");
     ASSERT_TRUE(copy && selectAll);

@@ -25,8 +25,15 @@
 namespace {
 
 const QString kRough = QStringLiteral("概算の温度（許容誤差がキャリア密度に比べて大きい）: ");
+const QString kNearBand = QStringLiteral("ボルツマン近似が使えない温度（Ef がバンド端から 3kT 以内）: ");
 
-QByteArray Lines(int count, const QByteArray& line = "10 1 2 3\n") { return line.repeated(count); }
+// count records of a computation's grid: 10 K, 20 K, …
+QByteArray Lines(int count) {
+    QByteArray lines;
+    for (int r = 1; r <= count; ++r)
+        lines += QByteArray::number(10 * r) + " 1 2 3\n";
+    return lines;
+}
 
 class StatusLine : public ::testing::Test {
 protected:
@@ -83,18 +90,25 @@ TEST_P(StatusAfterARun, CountsTheSolvedTemperaturesAndNamesTheFlaggedOnes) {
 INSTANTIATE_TEST_SUITE_P(
     StatusLine, StatusAfterARun,
     ::testing::Values(
-        // The coldest two start-up points balance only 1e10 acceptors against
-        // a 1e10 tolerance; every other temperature is solved cleanly.
+        // The coldest start-up point balances only 1e10 acceptors against a
+        // 1e10 tolerance, which leaves n 2.7 times the precise value; every
+        // other temperature is within 1 % of it.
         RunCase{"StartupInputs",
                 {"39", "1e16", "45", "1e10"},
-                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–20\u00A0K")},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10\u00A0K")},
         RunCase{"Undoped",
                 {"39", "0", "45", "0"},
-                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–400\u00A0K")},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kRough + QStringLiteral("10–360\u00A0K")},
+        // Donors on the band edge hold the Fermi level within 3 kT of it,
+        // where the Boltzmann statistics are off.
         RunCase{"ZeroMeVDonorsAt1e17",
                 {"0", "1e17", "45", "1e10"},
-                QStringLiteral("99/100 点で中性条件を満たしました\n中性条件を満たせなかった温度: 10\u00A0K")},
-        RunCase{"HeavyDoping", {"39", "1e18", "45", "1e17"}, QStringLiteral("全 100 点で中性条件を満たしました")}),
+                QStringLiteral("99/100 点で中性条件を満たしました\n中性条件を満たせなかった温度: 10\u00A0K\n")
+                    + kNearBand + QStringLiteral("10–160\u00A0K。フェルミ・ディラック統計を使ってください")},
+        RunCase{"HeavyDoping",
+                {"39", "1e18", "45", "1e17"},
+                QStringLiteral("全 100 点で中性条件を満たしました\n") + kNearBand
+                    + QStringLiteral("100–680\u00A0K。フェルミ・ディラック統計を使ってください")}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct LoadCase {
@@ -145,14 +159,16 @@ TEST_F(StatusLine, EachRunOrLoadReplacesTheLastOneAndAFailedOneLeavesIt) {
     EXPECT_EQ(Load(Lines(10)), QString());
     EXPECT_TRUE(ui.Label15->text().startsWith(QStringLiteral("10 レコード")));
     Run("39", "1e18", "45", "1e17");
-    EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
+    const QString heavy = QStringLiteral("全 100 点で中性条件を満たしました\n") + kNearBand
+                          + QStringLiteral("100–680\u00A0K。フェルミ・ディラック統計を使ってください");
+    EXPECT_EQ(ui.Label15->text(), heavy);
 
     // Neither a field that is not a number nor a file that cannot be opened
     // replaces what the line says about the table, which they leave alone.
     ui.Edit2->setText(QStringLiteral("abc"));
     EXPECT_FALSE(BoxShownBy([&] { ui.Button1->click(); }).isEmpty());
     EXPECT_EQ(BoxShownBy([&] { form.loadFile(dir.filePath(QStringLiteral("missing.txt"))); }), kOpenFailed);
-    EXPECT_EQ(ui.Label15->text(), QStringLiteral("全 100 点で中性条件を満たしました"));
+    EXPECT_EQ(ui.Label15->text(), heavy);
     EXPECT_NE(undoped, ui.Label15->text());
 }
 
@@ -194,7 +210,8 @@ TEST_F(StatusLine, SavingPicturesAndEmptyingTheChartsSayWhatWasDoneAndWhere) {
 
     ui.Chart3->RemoveLastRun();
     EXPECT_EQ(ui.Label15->text(),
-              QStringLiteral("最後の実行をグラフから消しました: E_D 39 meV・N_D 1e15 ／ E_A 45 meV・N_A 1e10"));
+              QStringLiteral("最後の実行を消しました: E_D 39 meV・N_D 1e15 ／ E_A 45 meV・N_A 1e10\n"
+                             "表と入力は一つ前の実行に戻りました（Ctrl+Z で元に戻せます）"));
     ModalDriver yes;
     yes.ThenPress(QMessageBox::Yes);
     yes.Run([&] { ui.Chart1->AskToClear(); });
