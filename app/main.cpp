@@ -9,7 +9,6 @@
 #include "app/DisplayCheck.h"
 #include "platform/Messages.h"
 #include "platform/ProjectInfo.h"
-#include "ui/AboutBox.h"
 #include "ui/Application.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/FontSubstitutions.h"
@@ -40,8 +39,6 @@ int main(int argc, char* argv[]) {
 
     try {
         MainWindow mainWindow;
-        AboutBox aboutBox(&mainWindow);
-        mainWindow.setAboutBox(&aboutBox);
         mainWindow.show();
         return TApplication::exec();
     } catch (const std::exception& error) {

@@ -8,7 +8,7 @@
 # so that a change in the machine's load falls on both alike.
 #   bench/startup.sh [build dir] [rounds]     (default: build, 5)
 # Needs hyperfine, Xvfb, openbox and xdotool (scripts/setup.sh --test).
-# Goals: at most 1.3x the bare window's time and 1.2x its memory; the exit
+# Goals: at most 1.2x the bare window's time and 1.15x its memory; the exit
 # status is 1 when either is missed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,8 +44,8 @@ bare_kb=$(median <"$E2E_TMP/rss-bare")
 kelvara_kb=$(median <"$E2E_TMP/rss-kelvara")
 awk -v bt="$bare_ms" -v kt="$kelvara_ms" -v bm="$bare_kb" -v km="$kelvara_kb" -v n=$((rounds * runs_per_round)) 'BEGIN {
     printf "start-up to the mapped window, median of %d runs each (ms):\n", n
-    printf "  bare window %7.1f   kelvara %7.1f   ratio %.2f (goal <= 1.30)\n", bt, kt, kt / bt
+    printf "  bare window %7.1f   kelvara %7.1f   ratio %.2f (goal <= 1.20)\n", bt, kt, kt / bt
     printf "resident memory with the window up, median (MB):\n"
-    printf "  bare window %7.1f   kelvara %7.1f   ratio %.2f (goal <= 1.20)\n", bm / 1024, km / 1024, km / bm
-    exit !(kt / bt <= 1.3 && km / bm <= 1.2)
+    printf "  bare window %7.1f   kelvara %7.1f   ratio %.2f (goal <= 1.15)\n", bm / 1024, km / 1024, km / bm
+    exit !(kt / bt <= 1.2 && km / bm <= 1.15)
 }'

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building Kelvara needs on Debian 12, skipping what is there.
 #   scripts/setup.sh          the build dependencies (debian/control's
-#                             Build-Depends, less the tests' <!nocheck> ones)
-#                             and what the program needs to run (the kelvara
-#                             package's Depends and Recommends: the fonts its
-#                             faces are mapped to, Qt's Japanese texts)
+#                             Build-Depends, less the tests' <!nocheck> ones,
+#                             and the compiler cache) and what the program
+#                             needs to run (the kelvara package's Depends and
+#                             Recommends: the fonts its faces are mapped to,
+#                             Qt's Japanese texts)
 #   scripts/setup.sh --test   all of Build-Depends (GoogleTest, the tools
 #                             that check the manual pages and metadata), the
 #                             tools below that only the other tests use, and
@@ -19,6 +20,13 @@
 # when another package usually brings it along.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# What every build uses beyond Build-Depends: a compiler cache, through
+# which a second build folder with the same options (scripts/run.sh's and
+# the plain CMake build) reuses what the first compiled
+# (cmake/BuildSpeed.cmake). Not in Build-Depends: the Debian package is
+# built without it.
+build_tools=(ccache)
 
 # What the end-to-end tests, the sanitizer build, the fuzzers, the
 # benchmarks and the Debian package test use beyond Build-Depends. None of
@@ -57,6 +65,7 @@ if [ "${1:-}" = "--test" ]; then
     profile=()
 fi
 mapfile -t packages < <(runtime_packages Depends; runtime_packages Recommends)
+packages+=("${build_tools[@]}")
 if [ "$testing" -eq 1 ]; then packages+=("${test_packages[@]}"); fi
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
@@ -72,7 +81,14 @@ missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
 done
-if [ "$build_deps_met" -eq 0 ] || [ ${#missing[@]} -gt 0 ]; then
+# The package lists are fetched once: not again when apt changed them less
+# than an hour ago (a second run, as CI makes one with --test after
+# scripts/run.sh). apt moves the lists it fetched into their folder, which
+# dates the folder.
+lists_fresh() {
+    [ -n "$(find /var/lib/apt/lists -maxdepth 0 -newermt '-1 hour' 2>/dev/null)" ]
+}
+if { [ "$build_deps_met" -eq 0 ] || [ ${#missing[@]} -gt 0 ]; } && ! lists_fresh; then
     apt_get update
 fi
 if [ "$build_deps_met" -eq 0 ]; then

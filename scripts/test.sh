@@ -20,6 +20,10 @@ stage() {
 }
 
 jobs=$(nproc)
+# The end-to-end tests spend most of their time waiting for the X server,
+# the window manager and xdotool (each has a display of its own), so ctest
+# runs four times as many tests at once as there are processors.
+test_jobs=$((4 * jobs))
 build_and_test() {
     # Without GoogleTest or Google Benchmark the build would leave the tests
     # out; here that is an error. Warnings are errors too.
@@ -27,7 +31,7 @@ build_and_test() {
         -DBUILD_TESTING=ON -DKELVARA_BUILD_BENCHMARKS=ON \
         -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON -DCMAKE_REQUIRE_FIND_PACKAGE_benchmark=ON
     cmake --build build -j "$jobs"
-    (cd build && ctest --output-on-failure -j "$jobs")
+    (cd build && ctest --output-on-failure -j "$test_jobs")
 }
 
 stage "set-up (scripts/setup.sh --test)" scripts/setup.sh --test

@@ -27,7 +27,10 @@ QMargins FrameMargins(const QWidget* w) {
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AboutBox>()) {
-    ui->setupUi(this);
+    {
+        const TInstalledFacesWhileBuilding faces;
+        ui->setupUi(this);
+    }
     UseInstalledFaces(this);
     setWindowIcon(KelvaraWindowIcon());
     ui->Version->setText(QStringLiteral("Version") + QLatin1String(kProgramVersion));

@@ -84,16 +84,19 @@ void TChartCommands::Update() {
     copyImage_->setEnabled(chart != nullptr);
     resetZoom_->setEnabled(chart && chart->IsZoomed());
 
+    // The other charts are read as they are, not built to be read (they are
+    // built when first needed, MainWindow::lineChart): one not built yet
+    // has no runs, no kelvin axis and no levels shown.
     const TChartView* reference = Reference();
-    const TLineChart* shared = reference ? reference->LineChart() : nullptr;
-    temperatureAxis_->setEnabled(shared != nullptr);
+    const TLineChart* shared = reference ? reference->BuiltLineChart() : nullptr;
+    temperatureAxis_->setEnabled(reference && reference->HasLineChart());
     temperatureAxis_->setChecked(shared && shared->TemperatureAxisShown());
     // The levels are one chart's: checked as that chart draws them, to be
     // changed only while it is the one shown.
     const TLineChart* levelsChart = nullptr;
     for (const TChartView* view : views_)
-        if (view->LineChart() && view->LineChart()->OffersLandmarks())
-            levelsChart = view->LineChart();
+        if (view->BuiltLineChart() && view->BuiltLineChart()->OffersLandmarks())
+            levelsChart = view->BuiltLineChart();
     levels_->setEnabled(chart && chart->OffersLandmarks());
     levels_->setChecked(levelsChart && levelsChart->LandmarksShown());
 

@@ -9,12 +9,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "ui/ChartCommands.h"
 #include "ui/ChartExport.h"
@@ -26,16 +28,33 @@ TChartView::TChartView(QWidget* parent) : QChartView(parent), imageSave_(this) {
     viewport()->setMouseTracking(true);
     // Tab reaches the chart, whose legend the keyboard then works.
     setFocusPolicy(Qt::StrongFocus);
+    // As its chart will ask (TLineChart), from the start: the chart may be
+    // built only when first needed.
+    setRenderHint(QPainter::Antialiasing, true);
 }
 
 TChartView::~TChartView() = default;
 
 void TChartView::SetLineChart(TLineChart* chart) { chart_ = chart; }
 
-TLineChart* TChartView::LineChart() const { return chart_; }
+void TChartView::SetLineChartBuilder(std::function<TLineChart*()> build) { build_ = std::move(build); }
+
+TLineChart* TChartView::LineChart() const {
+    if (!chart_ && build_)
+        chart_ = build_();
+    return chart_;
+}
+
+void TChartView::showEvent(QShowEvent* event) {
+    // Built before it is first painted, so that it is never seen half made.
+    LineChart();
+    QChartView::showEvent(event);
+}
 
 QPointF TChartView::ChartPosition(const QPoint& position) const { return chart()->mapFromScene(mapToScene(position)); }
 
+// The mouse, the keys and the focus reach a chart that is shown, and so
+// built (showEvent); they never build one, not even while the window goes.
 void TChartView::mousePressEvent(QMouseEvent* event) {
     if (chart_)
         chart_->MarkLegendCurrent(false); // the mouse is in use
@@ -219,21 +238,21 @@ void TChartView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TChartView::ResetZoom() {
-    if (chart_)
-        chart_->ResetZoom();
+    if (LineChart())
+        LineChart()->ResetZoom();
 }
 
 void TChartView::SaveImage() {
-    if (!chart_)
+    if (!LineChart())
         return;
-    if (const std::optional<QString> saved = imageSave_.Run(*chart_))
+    if (const std::optional<QString> saved = imageSave_.Run(*LineChart()))
         emit ImageSaved(*saved);
 }
 
 void TChartView::CopyImage() {
-    if (!chart_)
+    if (!LineChart())
         return;
-    QApplication::clipboard()->setImage(RenderChartImage(*chart_, devicePixelRatioF()));
+    QApplication::clipboard()->setImage(RenderChartImage(*LineChart(), devicePixelRatioF()));
     emit ImageCopied();
 }
 

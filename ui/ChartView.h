@@ -19,6 +19,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 #include "plot/LegendEntry.h"
 #include "ui/ChartImageSave.h"
 
@@ -35,9 +37,17 @@ public:
     explicit TChartView(QWidget* parent = nullptr);
     ~TChartView() override;
 
-    // The chart whose points the view's commands work on.
+    // The chart whose points the view's commands work on. With a builder,
+    // the chart is made when it is first needed: before the view is first
+    // shown, or when anything asks for it here.
     void SetLineChart(TLineChart* chart);
+    void SetLineChartBuilder(std::function<TLineChart*()> build);
     TLineChart* LineChart() const;
+    // The chart as it is, without building it: null until it is built (a
+    // chart not built yet has no runs, no kelvin axis, no levels, no zoom),
+    // and whether the view has one at all, built or to build.
+    const TLineChart* BuiltLineChart() const { return chart_; }
+    bool HasLineChart() const { return chart_ || build_; }
 
     // The commands its context menu holds: those shared with other charts
     // and the menu bar (the window's), or, until given them, a set of its
@@ -82,6 +92,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -90,7 +101,8 @@ private:
     void ShowToolTip(const QPoint& position, const QPoint& globalPosition);
     QPointF ChartPosition(const QPoint& position) const;
 
-    QPointer<TLineChart> chart_;
+    mutable QPointer<TLineChart> chart_;
+    std::function<TLineChart*()> build_;
     TChartCommands* commands_ = nullptr;
     QRubberBand* band_ = nullptr;
     QPoint bandOrigin_;

@@ -39,10 +39,6 @@ namespace {
 
 enum Column { kFreeColumn, kNameColumn, kValueColumn, kUnitColumn, kColumns };
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString NumberText(double value) { return Text(FormatGeneralNumber(value, SystemDecimalSeparator())); }
-
 // The parameters a model has, in the table's order: each donor species'
 // level, density and degeneracy factor, then each acceptor's, then r_H.
 std::vector<TParameter> ParametersOf(const TModel& model) {
@@ -59,7 +55,7 @@ std::vector<TParameter> ParametersOf(const TModel& model) {
 }
 
 // What a parameter's row says of it, for its tool tip.
-QString Meaning(const TParameter& p) {
+QString ParameterMeaning(const TParameter& p) {
     const QString species = p.kind == TSpeciesKind::Donor ? FitDialog::tr("ドナー %1").arg(p.species)
                                                           : FitDialog::tr("アクセプタ %1").arg(p.species);
     switch (p.quantity) {
@@ -94,11 +90,11 @@ void Fill(QTableWidget* table, const TTextTable& texts) {
     table->setRowCount(static_cast<int>(texts.rows.size()));
     QStringList header;
     for (const std::string& h : texts.header)
-        header << Text(h);
+        header << QtText(h);
     table->setHorizontalHeaderLabels(header);
     for (std::size_t r = 0; r < texts.rows.size(); ++r)
         for (std::size_t c = 0; c < texts.rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(Text(texts.rows[r][c]));
+            auto* item = new QTableWidgetItem(QtText(texts.rows[r][c]));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             if (c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -109,7 +105,7 @@ void Fill(QTableWidget* table, const TTextTable& texts) {
 QString Lines(const std::vector<std::string>& lines) {
     QStringList texts;
     for (const std::string& line : lines)
-        texts << Text(line);
+        texts << QtText(line);
     return texts.join(QLatin1Char('\n'));
 }
 
@@ -301,7 +297,8 @@ void FitDialog::setMeasurement(const std::vector<TFitPoint>& points, const QStri
         highest = std::max(highest, p.T);
         weighted = weighted || p.uncertainty > 0.0;
     }
-    const QString range = points.empty() ? QString() : NumberText(lowest) + QStringLiteral("–") + NumberText(highest);
+    const QString range =
+        points.empty() ? QString() : SystemNumberText(lowest) + QStringLiteral("–") + SystemNumberText(highest);
     data_->setText(weighted
                        ? tr("測定データ: %1（%2 点、%3 K、不確かさ付き）").arg(fileName).arg(points.size()).arg(range)
                        : tr("測定データ: %1（%2 点、%3 K、不確かさなし）").arg(fileName).arg(points.size()).arg(range));
@@ -342,21 +339,21 @@ void FitDialog::buildParameterRows(const TModel& model, const std::vector<TRowSt
         auto* free = new QTableWidgetItem;
         free->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         free->setCheckState(Qt::Unchecked);
-        auto* name = new QTableWidgetItem(Text(ParameterName(p)));
+        auto* name = new QTableWidgetItem(QtText(ParameterName(p)));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         auto* value = new QTableWidgetItem;
         value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        auto* unit = new QTableWidgetItem(Text(UnitOf(p.quantity)));
+        auto* unit = new QTableWidgetItem(QtText(UnitOf(p.quantity)));
         unit->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         for (QTableWidgetItem* item : {free, name, value, unit})
-            item->setToolTip(Meaning(p));
+            item->setToolTip(ParameterMeaning(p));
         parameters_->setItem(row, kFreeColumn, free);
         parameters_->setItem(row, kNameColumn, name);
         parameters_->setItem(row, kValueColumn, value);
         parameters_->setItem(row, kUnitColumn, unit);
         const bool ofModel = p.quantity == TFitQuantity::Degeneracy || p.species > 1;
         if (ofModel || p.quantity == TFitQuantity::HallFactor)
-            value->setText(NumberText(ValueOf(sample, p)));
+            value->setText(SystemNumberText(ValueOf(sample, p)));
         for (const TRowState& old : kept)
             if (old.parameter == p) {
                 free->setCheckState(old.free ? Qt::Checked : Qt::Unchecked);
@@ -380,9 +377,9 @@ void FitDialog::addSpecies(TSpeciesKind kind) {
     const int species = static_cast<int>(further.size()) + 1;
     std::vector<TRowState> kept = rowStates();
     // Added to be fitted: its level and density free.
-    kept.push_back({{TFitQuantity::Level, kind, species}, true, NumberText(kNewSpeciesLevel)});
-    kept.push_back({{TFitQuantity::Density, kind, species}, true, NumberText(further.back().density)});
-    kept.push_back({{TFitQuantity::Degeneracy, kind, species}, false, NumberText(further.back().degeneracy)});
+    kept.push_back({{TFitQuantity::Level, kind, species}, true, SystemNumberText(kNewSpeciesLevel)});
+    kept.push_back({{TFitQuantity::Density, kind, species}, true, SystemNumberText(further.back().density)});
+    kept.push_back({{TFitQuantity::Degeneracy, kind, species}, false, SystemNumberText(further.back().degeneracy)});
     buildParameterRows(model_, kept, true);
 }
 
@@ -453,7 +450,7 @@ std::optional<double> FitDialog::rangeValue(const QLineEdit* field, const QStrin
     const std::optional<double> value = TryParseNumber(text.toStdString(), SystemDecimalSeparator());
     if (!value || !(*value > 0.0) || !std::isfinite(*value)) {
         ShowMessage(this, value ? tr("%1: '%2' は 0 K より大きくしてください").arg(name, text)
-                                : tr("%1: %2").arg(name, Text(EConvertError(text.toStdString()).what())));
+                                : tr("%1: %2").arg(name, QtText(EConvertError(text.toStdString()).what())));
         ok = false;
         return std::nullopt;
     }
@@ -467,11 +464,11 @@ std::optional<TFitRequest> FitDialog::request() {
     TSampleParameters& start = request.start;
     start.model = model_;
     for (const TParameter& p : rows_) {
-        const QString name = Text(ParameterName(p));
+        const QString name = QtText(ParameterName(p));
         const QString text = valueText(p).trimmed();
         const std::optional<double> value = TryParseNumber(text.toStdString(), SystemDecimalSeparator());
         if (!value) {
-            ShowMessage(this, tr("%1: %2").arg(name, Text(EConvertError(valueText(p).toStdString()).what())));
+            ShowMessage(this, tr("%1: %2").arg(name, QtText(EConvertError(valueText(p).toStdString()).what())));
             return std::nullopt;
         }
         // The ranges the fields and the model's dialog keep to.
@@ -480,8 +477,9 @@ std::optional<TFitRequest> FitDialog::request() {
                                : p.quantity == TFitQuantity::HallFactor ? kHighestHallFactor
                                                                         : std::numeric_limits<double>::max();
         if ((positive && !(*value > 0.0)) || *value > highest) {
-            ShowMessage(this,
-                        tr("%1: '%2' は 0 より大きく %3 以下の数にしてください").arg(name, text, NumberText(highest)));
+            ShowMessage(
+                this,
+                tr("%1: '%2' は 0 より大きく %3 以下の数にしてください").arg(name, text, SystemNumberText(highest)));
             return std::nullopt;
         }
         if (!positive && *value < 0.0) {
@@ -510,7 +508,7 @@ std::optional<TFitRequest> FitDialog::request() {
         if (p.T >= request.lowestT && p.T <= request.highestT)
             highestFitted = std::max(highestFitted, p.T);
     if (const std::string problem = ModelProblem(start.model, highestFitted); !problem.empty()) {
-        ShowMessage(this, Text(problem));
+        ShowMessage(this, QtText(problem));
         return std::nullopt;
     }
     return request;
@@ -530,7 +528,7 @@ void FitDialog::startFit() {
         return;
     pending_ = asked;
     if (const std::optional<TFitResult> refused = RefusedFit(*asked)) {
-        ShowMessage(this, Text(DescribeFitRefusal(*refused, *asked)));
+        ShowMessage(this, QtText(DescribeFitRefusal(*refused, *asked)));
         return;
     }
     announceView();
@@ -591,7 +589,7 @@ void FitDialog::showResult(const TFitResult& result) {
     }
     if (result.outcome == TFitOutcome::Refused) {
         status_->setText(QString());
-        ShowMessage(this, Text(DescribeFitRefusal(result, *pending_)));
+        ShowMessage(this, QtText(DescribeFitRefusal(result, *pending_)));
         return;
     }
     result_ = result;
@@ -616,7 +614,7 @@ void FitDialog::showResult(const TFitResult& result) {
 
 void FitDialog::copyResults() {
     if (result_)
-        QApplication::clipboard()->setText(Text(FitResultsTabSeparated(*result_, SystemDecimalSeparator())));
+        QApplication::clipboard()->setText(QtText(FitResultsTabSeparated(*result_, SystemDecimalSeparator())));
 }
 
 void FitDialog::announceView() {

@@ -4,6 +4,7 @@
 #include "ui/FontSubstitutions.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QWidget>
 
@@ -31,22 +32,43 @@ void InstallFontSubstitutions() {
     QApplication::setFont(font);
 }
 
+namespace {
+
+// A font of widget's own in a layout's face, named as the installed face.
+void NameInstalledFace(QWidget* widget) {
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont font = widget->font();
+    const QString face = InstalledFace(font.family());
+    if (face != font.family()) {
+        font.setFamily(face);
+        widget->setFont(font);
+    }
+}
+
+} // namespace
+
 void UseInstalledFaces(QWidget* root) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     // Parents come before their children, so a child that inherits its
     // parent's font has it already when its turn comes; only a font of a
     // widget's own is named again.
-    for (QWidget* widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont font = widget->font();
-        const QString face = InstalledFace(font.family());
-        if (face != font.family()) {
-            font.setFamily(face);
-            widget->setFont(font);
-        }
-    }
+    for (QWidget* widget : widgets)
+        NameInstalledFace(widget);
+}
+
+TInstalledFacesWhileBuilding::TInstalledFacesWhileBuilding() { QCoreApplication::instance()->installEventFilter(this); }
+
+TInstalledFacesWhileBuilding::~TInstalledFacesWhileBuilding() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool TInstalledFacesWhileBuilding::eventFilter(QObject* watched, QEvent* event) {
+    // setFont() sends the widget its FontChange at once: naming the face
+    // here (which sends another, with the installed face) comes before the
+    // widget lays out any text in the designed one.
+    if (event->type() == QEvent::FontChange && watched->isWidgetType())
+        NameInstalledFace(static_cast<QWidget*>(watched));
+    return false;
 }
 
 QString InstalledFace(const QString& designedFace) {

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 // The layouts name the faces the program was designed with; these map them
@@ -24,6 +26,23 @@ void InstallFontSubstitutions();
 // by their layout: call right after setupUi(), before any text is laid
 // out. Fonts set later are the caller's to name (see InstalledFace).
 void UseInstalledFaces(QWidget* root);
+
+// While one lives, a widget given a font of its own in a layout's face has
+// it named as the installed face the moment it is set, before the widget
+// itself sees the change. Held for the time of a setupUi(): line edits lay
+// out their text as they are built and given their fonts, so after it
+// would be too late for them, and each face name Qt has to look up costs
+// the fontconfig searches described above (the main window's line edits
+// took a tenth of its start-up that way). UseInstalledFaces afterwards
+// then finds nothing left to do.
+class TInstalledFacesWhileBuilding : public QObject {
+public:
+    TInstalledFacesWhileBuilding();
+    ~TInstalledFacesWhileBuilding() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The installed face a designed one maps to ("ＭＳ Ｐゴシック" gives
 // "IPAPGothic"); any other name comes back as it is.

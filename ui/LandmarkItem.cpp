@@ -14,6 +14,7 @@
 
 #include "plot/LabelPlacement.h"
 #include "ui/ChartFactory.h"
+#include "ui/PlotRect.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ constexpr qreal kLandmarksZ = 2.6;
 constexpr int kLandmarkPixelSize = 11;
 constexpr double kLandmarkRoom = 30.0;
 const QColor kLandmarkColour(90, 90, 90);
-
-QRectF AreaOf(const TPlotFrame& frame) { return QRectF(frame.left, frame.top, frame.width, frame.height); }
 
 } // namespace
 
@@ -50,18 +49,20 @@ void TLandmarkItem::AddTo(TDataExtent& extent) const {
 }
 
 void TLandmarkItem::Follow(const TPlotFrame& frame) {
-    if (AreaOf(frame) != AreaOf(frame_))
+    if (PlotRect(frame) != PlotRect(frame_))
         prepareGeometryChange();
     frame_ = frame;
     update();
 }
 
-QRectF TLandmarkItem::boundingRect() const { return AreaOf(frame_).adjusted(0, -kLandmarkPixelSize, kLandmarkRoom, 0); }
+QRectF TLandmarkItem::boundingRect() const {
+    return PlotRect(frame_).adjusted(0, -kLandmarkPixelSize, kLandmarkRoom, 0);
+}
 
 void TLandmarkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (!frame_.Valid())
         return;
-    const QRectF area = AreaOf(frame_);
+    const QRectF area = PlotRect(frame_);
     painter->save();
     QFont small = font_;
     small.setPixelSize(kLandmarkPixelSize * 3 / 4);

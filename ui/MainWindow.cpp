@@ -31,6 +31,7 @@
 #include "results/ResultFile.h"
 #include "results/ResultFileOpen.h"
 #include "results/SafeFileWrite.h"
+#include "ui/AboutBox.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ChartCommands.h"
 #include "ui/ChartView.h"
@@ -128,7 +129,10 @@ std::vector<TAxisScale> ChartScales() {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), runs_(ChartScales()) {
-    ui->setupUi(this);
+    {
+        const TInstalledFacesWhileBuilding faces;
+        ui->setupUi(this);
+    }
     UseInstalledFaces(this);
     FitHeadlines({{ui->Label1, ui->Label5, ui->Edit1},
                   {ui->Label2, ui->Label6, ui->Edit2},
@@ -141,22 +145,6 @@ MainWindow::MainWindow(QWidget* parent)
     new TFramePlacement(this, kOuterFrame, kCentralAreaUntilFramed + QSize(0, ui->MainMenu1->sizeHint().height()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    const char separator = SystemDecimalSeparator();
-    // The electron chart's title has a second, empty line: that is how it
-    // was designed, and it sets its plot a line lower than the other two.
-    charts_[IndexOf(TSeries::Electrons)] =
-        std::make_unique<TLineChart>(ui->Chart1, runs_, IndexOf(TSeries::Electrons), tr("電子濃度の温度依存性\n"),
-                                     QStringLiteral("n [cm<sup>−3</sup>]"), separator);
-    charts_[IndexOf(TSeries::Holes)] =
-        std::make_unique<TLineChart>(ui->Chart2, runs_, IndexOf(TSeries::Holes), tr("正孔濃度の温度依存性"),
-                                     QStringLiteral("p [cm<sup>−3</sup>]"), separator);
-    charts_[IndexOf(TSeries::FermiLevel)] =
-        std::make_unique<TLineChart>(ui->Chart3, runs_, IndexOf(TSeries::FermiLevel), tr("フェルミ準位の温度依存性"),
-                                     QStringLiteral("Ef [eV]"), separator);
-    charts_[IndexOf(TSeries::Electrons)]->SetQuantity({"n", "cm^-3"});
-    charts_[IndexOf(TSeries::Holes)]->SetQuantity({"p", "cm^-3"});
-    charts_[IndexOf(TSeries::FermiLevel)]->SetQuantity({"Ef", "eV"});
-    charts_[IndexOf(TSeries::FermiLevel)]->OfferLandmarks(true);
     connectChartCommands();
     buildChartMenu();
 
@@ -169,7 +157,12 @@ MainWindow::MainWindow(QWidget* parent)
     ShareUndoKeyWithFields({ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4});
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The views outlive the charts by a little (they go with the widgets):
+    // none may build one again meanwhile.
+    for (TSeries series : kAllSeries)
+        chartView(series)->SetLineChartBuilder({});
+}
 
 void MainWindow::scrollContentWhenSmall() {
     // The controls stay at their places and sizes in the layout's area;
@@ -197,15 +190,61 @@ void MainWindow::setStartupContents() {
     FitHeaderRow(grid, 0);
 
     ui->PageControl1->setCurrentIndex(kDataPage);
-    fillMeasuredTable({});
+    // The measurement's page, behind the others, gets its (empty) table's
+    // headers when it is first shown or a measurement comes, not before the
+    // window appears: their "⁻³" has Qt look for a face that has it.
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (ui->PageControl1->currentWidget() == ui->TabSheet5 && !measuredTableFilled_)
+            fillMeasuredTable({});
+    });
+}
+
+TChartView* MainWindow::chartView(TSeries series) const {
+    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
+    return views[IndexOf(series)];
+}
+
+TLineChart& MainWindow::lineChart(TSeries series) const {
+    std::unique_ptr<TLineChart>& chart = charts_[IndexOf(series)];
+    if (chart)
+        return *chart;
+    // Built when first needed (its page shown, a run, a command), not with
+    // the window: the charts are on pages the window opens behind the
+    // table, and building them is most of what the window would otherwise
+    // do before it can appear. A chart built late shows the runs as they
+    // are then, as one built at once would after the same changes.
+    const char separator = SystemDecimalSeparator();
+    TChartView* view = chartView(series);
+    switch (series) {
+    case TSeries::Electrons:
+        // The electron chart's title has a second, empty line: that is how
+        // it was designed, and it sets its plot a line lower than the other
+        // two.
+        chart = std::make_unique<TLineChart>(view, runs_, IndexOf(series), tr("電子濃度の温度依存性\n"),
+                                             QStringLiteral("n [cm<sup>−3</sup>]"), separator);
+        chart->SetQuantity({"n", "cm^-3"});
+        break;
+    case TSeries::Holes:
+        chart = std::make_unique<TLineChart>(view, runs_, IndexOf(series), tr("正孔濃度の温度依存性"),
+                                             QStringLiteral("p [cm<sup>−3</sup>]"), separator);
+        chart->SetQuantity({"p", "cm^-3"});
+        break;
+    case TSeries::FermiLevel:
+        chart = std::make_unique<TLineChart>(view, runs_, IndexOf(series), tr("フェルミ準位の温度依存性"),
+                                             QStringLiteral("Ef [eV]"), separator);
+        chart->SetQuantity({"Ef", "eV"});
+        chart->OfferLandmarks(true);
+        break;
+    }
+    view->SetLineChart(chart.get());
+    return *chart;
 }
 
 void MainWindow::connectChartCommands() {
     // Each chart's menu and legend act on all three; the table keeps its rows.
-    const std::array<TChartView*, kSeriesCount> views{ui->Chart1, ui->Chart2, ui->Chart3};
     for (TSeries series : kAllSeries) {
-        TChartView* view = views[IndexOf(series)];
-        view->SetLineChart(charts_[IndexOf(series)].get());
+        TChartView* view = chartView(series);
+        view->SetLineChartBuilder([this, series] { return &lineChart(series); });
         connect(view, &TChartView::ClearRequested, this, [this] { clearCharts(); });
         connect(view, &TChartView::RemoveLastRunRequested, this, [this] { removeLastRun(); });
         connect(view, &TChartView::LegendEntryClicked, this,
@@ -264,8 +303,8 @@ void MainWindow::connectHandlers() {
 void MainWindow::startRun(TRunName name, TRunSource source) { runs_.StartNamedRun(std::move(name), std::move(source)); }
 
 void MainWindow::showRuns() {
-    for (auto& chart : charts_)
-        chart->Refresh();
+    for (TSeries series : kAllSeries)
+        lineChart(series).Refresh();
     chartCommands_->Update();
 }
 
@@ -292,8 +331,8 @@ void MainWindow::clearCharts() {
     keepTaking({true, runs_.TakeAll(), 0, fieldTexts()});
     updateLevels();
     // Emptied, each chart shows its whole (empty) view again.
-    for (auto& chart : charts_)
-        chart->ResetZoom();
+    for (TSeries series : kAllSeries)
+        lineChart(series).ResetZoom();
     chartCommands_->Update();
     showStatus(tr("グラフを消去しました（データの表はそのままです）"));
 }
@@ -360,19 +399,19 @@ void MainWindow::toggleLegendEntry(const TLegendEntry& entry) {
 }
 
 void MainWindow::showTemperatureAxes(bool on) {
-    for (auto& chart : charts_)
-        chart->ShowTemperatureAxis(on);
+    for (TSeries series : kAllSeries)
+        lineChart(series).ShowTemperatureAxis(on);
     chartCommands_->Update();
 }
 
 void MainWindow::showLevels(bool on) {
-    charts_[IndexOf(TSeries::FermiLevel)]->ShowLandmarks(on);
+    lineChart(TSeries::FermiLevel).ShowLandmarks(on);
     updateLevels();
     chartCommands_->Update();
 }
 
 void MainWindow::updateLevels() {
-    TLineChart& fermi = *charts_[IndexOf(TSeries::FermiLevel)];
+    TLineChart& fermi = lineChart(TSeries::FermiLevel);
     std::vector<TLandmark> landmarks;
     // Worked out only while shown: under Fermi–Dirac statistics Ei is
     // solved for at every temperature.
@@ -452,7 +491,11 @@ void MainWindow::showStatus(const QString& text) {
 
 QTableWidget* MainWindow::table() const { return ui->StringGrid1; }
 
-QTableWidget* MainWindow::measuredTable() const { return ui->MeasuredGrid; }
+QTableWidget* MainWindow::measuredTable() const {
+    if (!measuredTableFilled_)
+        fillMeasuredTable({});
+    return ui->MeasuredGrid;
+}
 
 QLabel* MainWindow::statusLine() const { return ui->Label15; }
 
@@ -632,8 +675,8 @@ void MainWindow::shadeFitRange(TCarrier carrier, double lowestT, double highestT
     if (lowestT > 0.0)
         stretches.emplace_back(1000.0 / lowestT, kFar);
     const bool electrons = carrier == TCarrier::Electrons;
-    charts_[IndexOf(TSeries::Electrons)]->SetShadedStretches(electrons ? stretches : decltype(stretches){});
-    charts_[IndexOf(TSeries::Holes)]->SetShadedStretches(electrons ? decltype(stretches){} : stretches);
+    lineChart(TSeries::Electrons).SetShadedStretches(electrons ? stretches : decltype(stretches){});
+    lineChart(TSeries::Holes).SetShadedStretches(electrons ? decltype(stretches){} : stretches);
 }
 
 void MainWindow::showFit() {
@@ -738,8 +781,9 @@ void MainWindow::applyFitted(const TSampleParameters& sample) {
     showStatus(tr("フィットした値を入力欄に入れました。「実 行」で計算します"));
 }
 
-void MainWindow::fillMeasuredTable(const std::vector<TFitResidual>& residuals) {
-    QTableWidget* grid = measuredTable();
+void MainWindow::fillMeasuredTable(const std::vector<TFitResidual>& residuals) const {
+    measuredTableFilled_ = true;
+    QTableWidget* grid = ui->MeasuredGrid;
     grid->clear();
     grid->setColumnCount(5);
     grid->setHorizontalHeaderLabels(
@@ -777,8 +821,10 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showAbout() {
-    if (aboutBox_)
-        aboutBox_->exec();
+    // Built on first use, like the other dialogs: the window appears sooner.
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    aboutBox_->exec();
 }
 
 void MainWindow::quit() { close(); }

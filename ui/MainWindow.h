@@ -33,6 +33,7 @@ class QDialog;
 class QLabel;
 class QTableWidget;
 class TChartCommands;
+class TChartView;
 
 // The main window (object name "Form1"): the doping inputs, the execute and
 // close buttons, and the tabbed charts and result table that hold every
@@ -56,7 +57,8 @@ public:
     // in which case any existing file is left exactly as it was.
     bool saveFile(const QString& path);
 
-    // The version dialog showAbout() shows; it lives as long as the program.
+    // The version dialog showAbout() shows: the window builds an AboutBox
+    // of its own on first use unless it was given one.
     void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
 
     // The model the next 「実 行」 solves with: the stated one until the
@@ -72,7 +74,7 @@ public:
     // The runs on the charts, each with its line on every chart, and the
     // chart that shows a quantity's lines.
     const TRunSet& runs() const { return runs_; }
-    const TLineChart& chart(TSeries series) const { return *charts_[IndexOf(series)]; }
+    const TLineChart& chart(TSeries series) const { return lineChart(series); }
     // The 「グラフ」 menu's commands, which the charts' context menus share;
     // they act on the chart shown.
     TChartCommands& chartCommands() const { return *chartCommands_; }
@@ -174,6 +176,10 @@ private:
     void scrollContentWhenSmall();
     void connectHandlers();
     void connectChartCommands();
+    // The view a quantity's chart is shown in, and the chart, built on
+    // first use.
+    TChartView* chartView(TSeries series) const;
+    TLineChart& lineChart(TSeries series) const;
     void startRun(TRunName name, TRunSource source);
     // The Fermi-level chart's levels, of the newest computed run.
     void updateLevels();
@@ -198,14 +204,16 @@ private:
     void showFitted(const TFitRequest& request, const TFitResult& result);
     // 「入力欄に反映」: the fitted values into the fields and the model.
     void applyFitted(const TSampleParameters& sample);
-    void fillMeasuredTable(const std::vector<TFitResidual>& residuals);
+    // The measurement's table; its headers are set on first use.
+    void fillMeasuredTable(const std::vector<TFitResidual>& residuals) const;
     void setFieldTexts(const QStringList& texts);
 
     std::unique_ptr<Ui::MainWindow> ui;
     // The one list of runs; the charts, their legends and the status line
     // show it, and a change to it is a change to all of them.
     TRunSet runs_;
-    std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
+    // Built on first use (lineChart()), which a const look at a chart may be.
+    mutable std::array<std::unique_ptr<TLineChart>, kSeriesCount> charts_;
     QDialog* aboutBox_ = nullptr;
     ModelDialog* modelDialog_ = nullptr;
     FitDialog* fitDialog_ = nullptr;
@@ -218,8 +226,9 @@ private:
     // Newest last; the oldest go beyond kTakingsKept.
     std::deque<TTaking> takings_;
     TModel model_;
-    bool detailColumns_ = false; // 「詳しい列を表示」
-    QFont statusFont_;           // the status line's as laid out
+    bool detailColumns_ = false;               // 「詳しい列を表示」
+    mutable bool measuredTableFilled_ = false; // fillMeasuredTable has set its headers
+    QFont statusFont_;                         // the status line's as laid out
     // The fields and the status line as the last 「実 行」 left them.
     QStringList lastRunFields_;
     QString lastRunStatus_;

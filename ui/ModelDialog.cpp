@@ -27,15 +27,11 @@
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString NumberText(double value) { return Text(FormatGeneralNumber(value, SystemDecimalSeparator())); }
-
 // "説明（単位: eV）": what a field holds and in which unit.
 QString ToolTip(TModelField field) {
     const TModelFieldRule& rule = RuleOf(field);
-    QString tip = Text(Tr(rule.meaning));
-    tip += *rule.unit ? QCoreApplication::translate("ModelDialog", "（単位: %1）").arg(Text(rule.unit))
+    QString tip = QtText(Tr(rule.meaning));
+    tip += *rule.unit ? QCoreApplication::translate("ModelDialog", "（単位: %1）").arg(QtText(rule.unit))
                       : QCoreApplication::translate("ModelDialog", "（単位なし）");
     return tip;
 }
@@ -66,7 +62,10 @@ void Show(QLineEdit* edit, const QString& text) {
 } // namespace
 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ModelDialog>()) {
-    ui->setupUi(this);
+    {
+        const TInstalledFacesWhileBuilding faces;
+        ui->setupUi(this);
+    }
     UseInstalledFaces(this);
     KeepDialogOnScreen(this, ui->ButtonRow);
     setWindowIcon(KelvaraWindowIcon());
@@ -77,7 +76,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique
         ui->ElectronMassLabel, ui->HoleMassLabel, ui->DonorDegeneracyLabel, ui->AcceptorDegeneracyLabel};
     for (TModelField f : kAllModelFields) {
         QLabel* label = labels[static_cast<std::size_t>(f)];
-        label->setText(Text(RuleOf(f).name));
+        label->setText(QtText(RuleOf(f).name));
         label->setToolTip(ToolTip(f));
         label->setBuddy(field(f));
         field(f)->setToolTip(ToolTip(f));
@@ -173,8 +172,8 @@ void ModelDialog::setModel(const TModel& model) {
         ui->VarshniCheck->setChecked(model.varshni);
     }
     showValues(model);
-    showNumber(TModelField::DonorDegeneracy, model.donorDegeneracy, NumberText(model.donorDegeneracy));
-    showNumber(TModelField::AcceptorDegeneracy, model.acceptorDegeneracy, NumberText(model.acceptorDegeneracy));
+    showNumber(TModelField::DonorDegeneracy, model.donorDegeneracy, SystemNumberText(model.donorDegeneracy));
+    showNumber(TModelField::AcceptorDegeneracy, model.acceptorDegeneracy, SystemNumberText(model.acceptorDegeneracy));
     (model.statistics == TStatistics::FermiDirac ? ui->FermiDiracStatistics : ui->BoltzmannStatistics)
         ->setChecked(true);
     (model.stopRule == TStopRule::Precise ? ui->PreciseStopRule : ui->StandardStopRule)->setChecked(true);
@@ -217,8 +216,9 @@ void ModelDialog::showMaterial(TMaterial material) {
         showValues(preset);
         // Each material brings its degeneracy factors (2 and 4 for the
         // presets, 1 for the stated one); カスタム keeps those shown.
-        showNumber(TModelField::DonorDegeneracy, preset.donorDegeneracy, NumberText(preset.donorDegeneracy));
-        showNumber(TModelField::AcceptorDegeneracy, preset.acceptorDegeneracy, NumberText(preset.acceptorDegeneracy));
+        showNumber(TModelField::DonorDegeneracy, preset.donorDegeneracy, SystemNumberText(preset.donorDegeneracy));
+        showNumber(TModelField::AcceptorDegeneracy, preset.acceptorDegeneracy,
+                   SystemNumberText(preset.acceptorDegeneracy));
     } else if (PresetSourceOf(before)) {
         // カスタム starts from the set that was shown, with every digit
         // (a preset shows its values rounded), so that it solves alike.
@@ -237,7 +237,7 @@ void ModelDialog::showValues(const TModel& model) {
     const bool preset = PresetSourceOf(model.material).has_value();
     const auto text = [preset](double value, bool gap) {
         if (!preset)
-            return NumberText(value);
+            return SystemNumberText(value);
         return gap ? FixedText(value, 4) : SignificantText(value, 4);
     };
     showNumber(TModelField::Gap, model.gap, text(model.gap, true));
@@ -245,7 +245,7 @@ void ModelDialog::showValues(const TModel& model) {
     const bool hasVarshni = model.varshni || model.material != TMaterial::Standard;
     for (TModelField f : {TModelField::Gap0, TModelField::Alpha, TModelField::Beta}) {
         const double value = model.*RuleOf(f).member;
-        showNumber(f, value, hasVarshni ? NumberText(value) : QString());
+        showNumber(f, value, hasVarshni ? SystemNumberText(value) : QString());
     }
     showNumber(TModelField::ElectronMass, model.electronMass, text(model.electronMass, false));
     showNumber(TModelField::HoleMass, model.holeMass, text(model.holeMass, false));
@@ -369,7 +369,7 @@ std::optional<TModel> ModelDialog::readControls() {
     const TModelBuild build =
         BuildModel(choiceOfControls(), SystemDecimalSeparator(), TTemperatureGrid{}, {FieldTitle, MaterialName});
     if (!build.model) {
-        ShowMessageBox(QMessageBox::Critical, this, Text(build.problem));
+        ShowMessageBox(QMessageBox::Critical, this, QtText(build.problem));
         if (build.species) {
             species_->ShowFault(*build.species, build.speciesPart.value_or(TSpeciesPart::Level));
             return std::nullopt;

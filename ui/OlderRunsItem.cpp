@@ -11,6 +11,7 @@
 #include "plot/RunSet.h"
 #include "plot/RunStyle.h"
 #include "ui/ChartFactory.h"
+#include "ui/PlotRect.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr qreal kOlderMarkerRadius = 1.5;
 constexpr qreal kOlderRunsZ = 2.5;
 
 std::size_t OlderRuns(std::size_t runs) { return runs > kNamedRuns ? runs - kNamedRuns : 0; }
-
-QRectF AreaOf(const TPlotFrame& frame) { return QRectF(frame.left, frame.top, frame.width, frame.height); }
 
 // frame with its plot area at area.
 TPlotFrame Placed(TPlotFrame frame, const QRectF& area) {
@@ -44,7 +43,7 @@ TOlderRunsItem::TOlderRunsItem(const TRunSet& runs, std::size_t line, QGraphicsI
 }
 
 void TOlderRunsItem::Follow(const TPlotFrame& frame, double pixelScale, bool thinning) {
-    if (AreaOf(frame) != AreaOf(frame_))
+    if (PlotRect(frame) != PlotRect(frame_))
         prepareGeometryChange();
     frame_ = frame;
     pixelScale_ = pixelScale;
@@ -52,7 +51,7 @@ void TOlderRunsItem::Follow(const TPlotFrame& frame, double pixelScale, bool thi
     update();
 }
 
-QRectF TOlderRunsItem::boundingRect() const { return AreaOf(frame_); }
+QRectF TOlderRunsItem::boundingRect() const { return PlotRect(frame_); }
 
 bool TOlderRunsItem::Holds(const TPlace& place, std::size_t older) const {
     if (!place_ || !(*place_ == place) || painted_.size() > older)
@@ -67,7 +66,7 @@ void TOlderRunsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const std::size_t older = OlderRuns(runs_.Count());
     if (older == 0 || !frame_.Valid())
         return;
-    const QRectF area = AreaOf(frame_);
+    const QRectF area = PlotRect(frame_);
     const QTransform device = painter->deviceTransform();
     const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
     if (!raster || device.type() > QTransform::TxScale) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr qreal kMarkerSize = 6.0;
+constexpr qreal kResidualMarkerSize = 6.0;
 
 QValueAxis* Axis(const QString& title) {
     auto* axis = new QValueAxis;
@@ -45,12 +45,12 @@ TResidualChart::TResidualChart(QWidget* parent) : QChartView(parent) {
     chart->setMargins(QMargins(2, 2, 2, 2));
     fitted_ = new QScatterSeries;
     fitted_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    fitted_->setMarkerSize(kMarkerSize);
+    fitted_->setMarkerSize(kResidualMarkerSize);
     fitted_->setColor(QColor(0, 114, 178));
     fitted_->setBorderColor(QColor(0, 114, 178));
     excluded_ = new QScatterSeries;
     excluded_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    excluded_->setMarkerSize(kMarkerSize);
+    excluded_->setMarkerSize(kResidualMarkerSize);
     excluded_->setColor(Qt::transparent);
     excluded_->setBorderColor(QColor(150, 150, 150));
     zero_ = new QLineSeries;

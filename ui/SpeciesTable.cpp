@@ -30,12 +30,8 @@ constexpr int kRowsShown = 4;
 const QColor kBadCell(255, 208, 208);
 constexpr int kKindRole = Qt::UserRole;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QString NumberText(double value) { return Text(FormatGeneralNumber(value, SystemDecimalSeparator())); }
-
 int ColumnOf(TSpeciesPart part) { return static_cast<int>(part) + 1; }
-int IndexOf(TSpeciesColumn column) { return static_cast<int>(column); }
+int ColumnIndex(TSpeciesColumn column) { return static_cast<int>(column); }
 
 QString KindWord(TSpeciesKind kind) {
     return kind == TSpeciesKind::Donor ? QCoreApplication::translate("SpeciesTable", "ドナー")
@@ -43,8 +39,8 @@ QString KindWord(TSpeciesKind kind) {
 }
 
 // What a part holds, for its tool tip while it is good.
-QString Meaning(TSpeciesKind kind, std::size_t number, TSpeciesPart part) {
-    const QString name = Text(SpeciesPartName(kind, number, part));
+QString CellMeaning(TSpeciesKind kind, std::size_t number, TSpeciesPart part) {
+    const QString name = QtText(SpeciesPartName(kind, number, part));
     switch (part) {
     case TSpeciesPart::Level:
         return kind == TSpeciesKind::Donor
@@ -79,10 +75,10 @@ TSpeciesTable::TSpeciesTable(QWidget* parent) : QWidget(parent) {
                                       QCoreApplication::translate("SpeciesTable", "準位 [meV]"),
                                       QCoreApplication::translate("SpeciesTable", "密度 [cm⁻³]"),
                                       QCoreApplication::translate("SpeciesTable", "縮退因子 g")});
-    grid_->horizontalHeaderItem(IndexOf(TSpeciesColumn::Level))
+    grid_->horizontalHeaderItem(ColumnIndex(TSpeciesColumn::Level))
         ->setToolTip(QCoreApplication::translate("SpeciesTable",
                                                  "ドナーは伝導帯の下端から、アクセプタは価電子帯の上端から測ります"));
-    grid_->horizontalHeaderItem(IndexOf(TSpeciesColumn::Degeneracy))
+    grid_->horizontalHeaderItem(ColumnIndex(TSpeciesColumn::Degeneracy))
         ->setToolTip(
             QCoreApplication::translate("SpeciesTable", "新しい種は「縮退因子」の g_D または g_A から始まります"));
     grid_->verticalHeader()->hide();
@@ -101,14 +97,14 @@ TSpeciesTable::TSpeciesTable(QWidget* parent) : QWidget(parent) {
     QHeaderView* header = grid_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    grid_->setColumnWidth(IndexOf(TSpeciesColumn::Kind),
+    grid_->setColumnWidth(ColumnIndex(TSpeciesColumn::Kind),
                           std::max(metrics.horizontalAdvance(KindWord(TSpeciesKind::Acceptor) + QStringLiteral(" A9")),
                                    metrics.horizontalAdvance(grid_->horizontalHeaderItem(0)->text()))
                               + 16);
     for (TSpeciesColumn column : {TSpeciesColumn::Level, TSpeciesColumn::Density})
         grid_->setColumnWidth(
-            IndexOf(column),
-            std::max(number, metrics.horizontalAdvance(grid_->horizontalHeaderItem(IndexOf(column))->text()) + 16));
+            ColumnIndex(column),
+            std::max(number, metrics.horizontalAdvance(grid_->horizontalHeaderItem(ColumnIndex(column))->text()) + 16));
     const int degeneracy = std::max(metrics.horizontalAdvance(QStringLiteral("100")),
                                     metrics.horizontalAdvance(grid_->horizontalHeaderItem(3)->text()))
                            + 16;
@@ -151,7 +147,7 @@ TSpeciesTable::TSpeciesTable(QWidget* parent) : QWidget(parent) {
     connect(addAcceptor_, &QPushButton::clicked, this, [this] { Add(TSpeciesKind::Acceptor); });
     connect(remove_, &QPushButton::clicked, this, &TSpeciesTable::RemoveCurrent);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!checking_ && item->column() != IndexOf(TSpeciesColumn::Kind))
+        if (!checking_ && item->column() != ColumnIndex(TSpeciesColumn::Kind))
             Check(item->row(), static_cast<TSpeciesPart>(item->column() - 1));
     });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
@@ -170,7 +166,7 @@ void TSpeciesTable::FitHeight() {
 }
 
 TSpeciesKind TSpeciesTable::KindOf(int row) const {
-    return static_cast<TSpeciesKind>(grid_->item(row, IndexOf(TSpeciesColumn::Kind))->data(kKindRole).toInt());
+    return static_cast<TSpeciesKind>(grid_->item(row, ColumnIndex(TSpeciesColumn::Kind))->data(kKindRole).toInt());
 }
 
 QTableWidgetItem* TSpeciesTable::Cell(std::size_t row, TSpeciesPart part) const {
@@ -189,7 +185,8 @@ void TSpeciesTable::SetSpecies(const TModel& model) {
     grid_->setRowCount(0);
     for (TSpeciesKind kind : {TSpeciesKind::Donor, TSpeciesKind::Acceptor})
         for (const TImpurity& species : FurtherSpecies(model, kind))
-            AppendRow(kind, NumberText(species.level), NumberText(species.density), NumberText(species.degeneracy));
+            AppendRow(kind, SystemNumberText(species.level), SystemNumberText(species.density),
+                      SystemNumberText(species.degeneracy));
     checking_ = false;
     markEmpty_ = false;
     Renumber();
@@ -204,10 +201,10 @@ void TSpeciesTable::AppendRow(TSpeciesKind kind, const QString& level, const QSt
     auto* kindItem = new QTableWidgetItem;
     kindItem->setData(kKindRole, static_cast<int>(kind));
     kindItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    grid_->setItem(row, IndexOf(TSpeciesColumn::Kind), kindItem);
-    grid_->setItem(row, IndexOf(TSpeciesColumn::Level), new QTableWidgetItem(level));
-    grid_->setItem(row, IndexOf(TSpeciesColumn::Density), new QTableWidgetItem(density));
-    grid_->setItem(row, IndexOf(TSpeciesColumn::Degeneracy), new QTableWidgetItem(degeneracy));
+    grid_->setItem(row, ColumnIndex(TSpeciesColumn::Kind), kindItem);
+    grid_->setItem(row, ColumnIndex(TSpeciesColumn::Level), new QTableWidgetItem(level));
+    grid_->setItem(row, ColumnIndex(TSpeciesColumn::Density), new QTableWidgetItem(density));
+    grid_->setItem(row, ColumnIndex(TSpeciesColumn::Degeneracy), new QTableWidgetItem(degeneracy));
 }
 
 std::vector<TSpeciesText> TSpeciesTable::Texts() const {
@@ -242,8 +239,8 @@ void TSpeciesTable::Add(TSpeciesKind kind) {
     Renumber();
     UpdateButtons();
     grid_->setFocus();
-    grid_->setCurrentCell(row, IndexOf(TSpeciesColumn::Level));
-    grid_->editItem(grid_->item(row, IndexOf(TSpeciesColumn::Level)));
+    grid_->setCurrentCell(row, ColumnIndex(TSpeciesColumn::Level));
+    grid_->editItem(grid_->item(row, ColumnIndex(TSpeciesColumn::Level)));
 }
 
 void TSpeciesTable::RemoveCurrent() {
@@ -255,7 +252,7 @@ void TSpeciesTable::RemoveCurrent() {
     UpdateButtons();
     // The focus stays in the table, on the row that took its place.
     if (grid_->rowCount() > 0)
-        grid_->setCurrentCell(std::min(row, grid_->rowCount() - 1), IndexOf(TSpeciesColumn::Level));
+        grid_->setCurrentCell(std::min(row, grid_->rowCount() - 1), ColumnIndex(TSpeciesColumn::Level));
 }
 
 void TSpeciesTable::ShowFault(std::size_t row, TSpeciesPart part) {
@@ -274,7 +271,7 @@ void TSpeciesTable::Renumber() {
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const TSpeciesKind kind = KindOf(row);
         const std::size_t number = numbers[static_cast<int>(kind)]++;
-        QTableWidgetItem* kindItem = grid_->item(row, IndexOf(TSpeciesColumn::Kind));
+        QTableWidgetItem* kindItem = grid_->item(row, ColumnIndex(TSpeciesColumn::Kind));
         kindItem->setText(QStringLiteral("%1 %2").arg(KindWord(kind), kind == TSpeciesKind::Donor
                                                                           ? QStringLiteral("D%1").arg(number)
                                                                           : QStringLiteral("A%1").arg(number)));
@@ -299,14 +296,14 @@ void TSpeciesTable::Check(int row, TSpeciesPart part) {
     const bool wasChecking = checking_;
     checking_ = true; // the marks are no edit
     if (bad) {
-        const QString why = Text(SpeciesPartName(kind, number, part) + ": " + reading.problem);
+        const QString why = QtText(SpeciesPartName(kind, number, part) + ": " + reading.problem);
         item->setBackground(kBadCell);
         item->setToolTip(PlainToolTip(why)); // it quotes what was typed
         item->setData(Qt::AccessibleDescriptionRole, why);
     } else {
         item->setData(Qt::BackgroundRole, QVariant());
-        item->setToolTip(Meaning(kind, number, part));
-        item->setData(Qt::AccessibleDescriptionRole, Meaning(kind, number, part));
+        item->setToolTip(CellMeaning(kind, number, part));
+        item->setData(Qt::AccessibleDescriptionRole, CellMeaning(kind, number, part));
     }
     checking_ = wasChecking;
 }
@@ -318,10 +315,10 @@ void TSpeciesTable::UpdateButtons() {
     addDonor_->setEnabled(!donorsFull);
     addAcceptor_->setEnabled(!acceptorsFull);
     addDonor_->setToolTip(
-        donorsFull ? Text(Substitute(Tr("ほかのドナーは %1 種までです"), {std::to_string(kMaxFurtherSpecies)}))
+        donorsFull ? QtText(Substitute(Tr("ほかのドナーは %1 種までです"), {std::to_string(kMaxFurtherSpecies)}))
                    : full.arg(kMaxFurtherSpecies));
     addAcceptor_->setToolTip(
-        acceptorsFull ? Text(Substitute(Tr("ほかのアクセプタは %1 種までです"), {std::to_string(kMaxFurtherSpecies)}))
+        acceptorsFull ? QtText(Substitute(Tr("ほかのアクセプタは %1 種までです"), {std::to_string(kMaxFurtherSpecies)}))
                       : full.arg(kMaxFurtherSpecies));
     remove_->setEnabled(grid_->rowCount() > 0 && grid_->currentRow() >= 0);
 }

@@ -7,17 +7,15 @@
 
 #include <cmath>
 
+#include "CarriersTesting.h"
 #include "carriers/FermiDirac.h"
 
 namespace {
 
-constexpr double k = 8.617e-5;                   // [eV/K] the stated material's
-constexpr double kCodata = 8.617333262145177e-5; // [eV/K] every other's: kB/e, CODATA 2018
-
 TEST(IntrinsicLevel, LiesAboveMidGapByThreeQuartersKTTimesTheLogOfTheMassRatio) {
     // The stated material: the heavier holes push Ei up from 0.56 eV.
     for (double T : {10.0, 300.0, 1000.0})
-        EXPECT_NEAR(IntrinsicLevel(TModel{}, T), 0.56 + 0.75 * k * T * std::log(0.55 / 0.33), 1e-12) << T;
+        EXPECT_NEAR(IntrinsicLevel(TModel{}, T), 0.56 + 0.75 * kBoltzmann * T * std::log(0.55 / 0.33), 1e-12) << T;
 }
 
 TEST(IntrinsicLevel, FollowsATemperatureDependentGap) {

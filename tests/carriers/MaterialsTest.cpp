@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CarriersTesting.h"
 #include "carriers/Model.h"
 #include "carriers/ModelNeutrality.h"
 #include "carriers/PhysicalConstants.h"
@@ -53,13 +54,6 @@ const TReferenceRow& Reference(const std::string& name, double T) {
     ADD_FAILURE() << "no reference row for " << name << " at " << T << " K";
     return none;
 }
-
-TModel Precise(TModel model) {
-    model.stopRule = TStopRule::Precise;
-    return model;
-}
-
-const TDopingInput kUndoped = MakeDopingInput(39.0, 0.0, 45.0, 0.0);
 
 TEST(PhysicalConstants, AreTheCodata2018Values) {
     // CODATA 2018: k = 8.617 333 262… × 10⁻⁵ eV/K (exact since the 2019 SI).
@@ -143,8 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Materials, Preset, ::testing::ValuesIn(kPresets), [](co
     std::string name = testCase.param.name;
     return name == "4H-SiC" ? std::string("SiC4H") : name;
 });
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // 標準 keeps k = 8.617e-5 eV/K and 4.83e15 under every statistics and stop
 // rule, so that 精密 on 標準 changes only the solve; カスタム with the

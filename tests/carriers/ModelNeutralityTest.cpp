@@ -15,30 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "CarriersTesting.h"
 #include "carriers/TemperatureSweep.h"
 
 namespace {
-
-constexpr double k = 8.617e-5; // [eV/K] the stated material's Boltzmann constant
-// Every other material's constants, CODATA 2018: kB/e, and 2(2π m0 kB/h²)^1.5
-// (mpmath, tests/carriers/material_reference.py).
-constexpr double kCodata = 8.617333262145177e-5;         // [eV/K]
-constexpr double kCodataPrefactor = 4.82936607914393e15; // [cm^-3 K^-1.5]
-
-const TDopingInput kUndoped = MakeDopingInput(39.0, 0.0, 45.0, 0.0);
-const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
-
-TModel Precise(TModel model) {
-    model.stopRule = TStopRule::Precise;
-    return model;
-}
 
 TModel WithStatistics(TModel model, TStatistics statistics) {
     model.statistics = statistics;
     return model;
 }
-
-double Residual(const TCarrierPoint& p) { return ((p.n + p.N_Aminus) - p.p) - p.N_Dplus; }
 
 // Nc from the masses and Eg from Varshni, written out here rather than
 // taken from the program: the stated prefactor for the stated material,
@@ -74,7 +59,7 @@ TEST_P(IntrinsicSample, IsSolvedExactlyAtEveryTemperatureOfTheSweep) {
     const TModel model = Precise(GetParam().model);
     for (double T = 10.0; T <= 1000.0; T += 10.0) {
         SCOPED_TRACE(T);
-        const double kT = (Stated(model) ? k : kCodata) * T;
+        const double kT = (Stated(model) ? kBoltzmann : kCodata) * T;
         const double Ncv = Nc(model, model.electronMass, T);
         const double Nvv = Nc(model, model.holeMass, T);
         const double Eg = Gap(model, T);
@@ -387,8 +372,6 @@ TEST(ModelNeutrality, StatedModelIsTheStatedSolverBitForBit) {
 } // namespace
 
 namespace {
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TModel WithFurtherDonor(TModel model, TImpurity donor) {
     model.furtherDonors.push_back(donor);

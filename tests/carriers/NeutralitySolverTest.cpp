@@ -7,14 +7,12 @@
 
 #include <cmath>
 
+#include "CarriersTesting.h"
 #include "carriers/NeutralitySolver.h"
 
 namespace {
 
-const TDopingInput kStartup = MakeDopingInput(39.0, 1e16, 45.0, 1e10);
 const TDopingInput kSwapped = MakeDopingInput(39.0, 1e10, 45.0, 1e16);
-
-double Residual(const TCarrierPoint& p) { return ((p.n + p.N_Aminus) - p.p) - p.N_Dplus; }
 
 TEST(MakeDopingInput, PlacesTheLevelsFromTheBandEdges) {
     EXPECT_DOUBLE_EQ(kStartup.Ed, 1.12 - 0.039);

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "CarriersTesting.h"
+
 namespace {
 
 TEST(RunSweep, SolvesAtTenToOneThousandKelvinInStepsOfTen) {
@@ -49,8 +51,6 @@ TEST(TemperatureGrid, CountsEveryStepUpToTheLastTemperatureWithoutDrift) {
         EXPECT_EQ(c.grid.At(c.count - 1), c.last);
     }
 }
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(RunSweep, StatedModelOnTheDefaultGridIsTheStatedSweepBitForBit) {
     TModel labelled;

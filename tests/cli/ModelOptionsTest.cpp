@@ -217,14 +217,14 @@ TEST_P(ModelOptionValue, IsAcceptedOrRefusedWithTheDialogsWords) {
 INSTANTIATE_TEST_SUITE_P(SweepCommand, ModelOptionValue, ::testing::ValuesIn(kModelFieldCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-struct BadCase {
+struct BadOptionCase {
     const char* name;
     Args args;
     const char* message;
 };
-void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadOptionCase& c, std::ostream* out) { *out << c.name; }
 
-const BadCase kBadCases[] = {
+const BadOptionCase kBadOptionCases[] = {
     {"UnknownMaterial",
      {"--material", "Silicon"},
      "--material: 'Silicon' は standard、si、ge、gaas、4h-sic、gan のどれかにしてください"},
@@ -253,7 +253,7 @@ const BadCase kBadCases[] = {
     {"ModelValueMissing", {"--hole-mass"}, "--hole-mass: 値がありません"},
 };
 
-class ModelOptionUsage : public ::testing::TestWithParam<BadCase> {};
+class ModelOptionUsage : public ::testing::TestWithParam<BadOptionCase> {};
 
 // The words of --material and --statistics in any case, as they are
 // written elsewhere ("Si", "GaAs", "Fermi–Dirac").
@@ -276,7 +276,7 @@ TEST_P(ModelOptionUsage, ExitsWithTwoAndOneLine) {
     EXPECT_EQ(run.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(SweepCommand, ModelOptionUsage, ::testing::ValuesIn(kBadCases),
+INSTANTIATE_TEST_SUITE_P(SweepCommand, ModelOptionUsage, ::testing::ValuesIn(kBadOptionCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct GridCase {

@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 TEST(SpeciesOption, AddsEachSpeciesInTheOrderGivenWithItsDegeneracyOrOne) {
     const TParsedArguments parsed =
         ParseSweepArguments(With(kStartup, {"--donor", "150:5e15:2", "--acceptor=300:1e15", "--donor", "52.5:3e14"}));

@@ -28,14 +28,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The window's path from a run to the file: the table's texts, parsed back.
 std::string SavedBySweep(double E_D1, double N_D1, double E_A1, double N_A1) {
     TRecordingSink table;

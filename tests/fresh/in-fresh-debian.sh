@@ -192,6 +192,10 @@ for file in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
         cp "$file" "$root$file"
     fi
 done
+# The root lives for one command and is thrown away: dpkg need not wait
+# for every file it unpacks to reach the disk (a seventh off installing
+# the packages). Nothing else about it is changed.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/kelvara-fresh-unsafe-io"
 rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 

@@ -46,7 +46,7 @@ void PrintTo(const PartCase& c, std::ostream* out) { *out << c.name; }
 
 // The model: Varshni's gap 1.17 - 4.73e-4·T²/(T + 636), 0.880880 eV at
 // 1000 K and 1.124519 eV at 300 K, with g_D = 2 and g_A = 4.
-TModel Silicon() {
+TModel SiliconAsCustom() {
     TModel model;
     model.material = TMaterial::Custom;
     model.varshni = true;
@@ -84,7 +84,7 @@ class SpeciesPartText : public ::testing::TestWithParam<PartCase> {};
 
 TEST_P(SpeciesPartText, IsTakenOrRefusedByItsFieldsRule) {
     const PartCase& c = GetParam();
-    const TFieldReading reading = ReadSpeciesPart(c.kind, c.part, {c.text, ""}, '.', Silicon(), {});
+    const TFieldReading reading = ReadSpeciesPart(c.kind, c.part, {c.text, ""}, '.', SiliconAsCustom(), {});
     EXPECT_EQ(reading.problem, c.problem);
     if (*c.problem) {
         EXPECT_FALSE(reading.value.has_value());
@@ -99,30 +99,34 @@ INSTANTIATE_TEST_SUITE_P(SpeciesFields, SpeciesPartText, ::testing::ValuesIn(kPa
 
 TEST(SpeciesFields, AMessageQuotesTheTextAsTheCallerShowsIt) {
     EXPECT_EQ(
-        ReadSpeciesPart(TSpeciesKind::Acceptor, TSpeciesPart::Density, {"1\n", "1\\n"}, '.', Silicon(), {}).problem,
+        ReadSpeciesPart(TSpeciesKind::Acceptor, TSpeciesPart::Density, {"1\n", "1\\n"}, '.', SiliconAsCustom(), {})
+            .problem,
         "'1\\n' は浮動小数点数ではありません");
-    EXPECT_EQ(ReadSpeciesPart(TSpeciesKind::Acceptor, TSpeciesPart::Level, {"-1", "－1"}, '.', Silicon(), {}).problem,
-              "'－1' はバンドギャップの外です。0 以上 880.88\u00A0meV 未満にしてください（1000\u00A0K で Eg = "
-              "0.8809\u00A0eV）");
     EXPECT_EQ(
-        ReadSpeciesPart(TSpeciesKind::Donor, TSpeciesPart::Degeneracy, {"-1", "(-1)"}, '.', Silicon(), {}).problem,
-        "'(-1)' は 0 より大きく 100 以下の数にしてください");
+        ReadSpeciesPart(TSpeciesKind::Acceptor, TSpeciesPart::Level, {"-1", "－1"}, '.', SiliconAsCustom(), {}).problem,
+        "'－1' はバンドギャップの外です。0 以上 880.88\u00A0meV 未満にしてください（1000\u00A0K で Eg = "
+        "0.8809\u00A0eV）");
+    EXPECT_EQ(ReadSpeciesPart(TSpeciesKind::Donor, TSpeciesPart::Degeneracy, {"-1", "(-1)"}, '.', SiliconAsCustom(), {})
+                  .problem,
+              "'(-1)' は 0 より大きく 100 以下の数にしてください");
 }
 
 TEST(SpeciesFields, ALevelIsCheckedAtTheSweepsLastTemperature) {
     // Eg(300 K) = 1.1245 eV: 1000 meV lies in it, not in Eg(1000 K).
     const TSpeciesPartText level{"1000", ""};
-    EXPECT_TRUE(ReadSpeciesPart(TSpeciesKind::Donor, TSpeciesPart::Level, level, '.', Silicon(), {10, 300, 10}).value);
-    EXPECT_FALSE(ReadSpeciesPart(TSpeciesKind::Donor, TSpeciesPart::Level, level, '.', Silicon(), {}).value);
+    EXPECT_TRUE(
+        ReadSpeciesPart(TSpeciesKind::Donor, TSpeciesPart::Level, level, '.', SiliconAsCustom(), {10, 300, 10}).value);
+    EXPECT_FALSE(ReadSpeciesPart(TSpeciesKind::Donor, TSpeciesPart::Level, level, '.', SiliconAsCustom(), {}).value);
 }
 
 TEST(SpeciesFields, AWholeSpeciesOrItsFirstBadPart) {
-    const TSpeciesReading good = ReadSpecies(Species(TSpeciesKind::Acceptor, "70,5", "1e15", "4"), ',', Silicon(), {});
+    const TSpeciesReading good =
+        ReadSpecies(Species(TSpeciesKind::Acceptor, "70,5", "1e15", "4"), ',', SiliconAsCustom(), {});
     ASSERT_TRUE(good.species.has_value()) << good.problem;
     EXPECT_EQ(*good.species, (TImpurity{70.5, 1e15, 4.0}));
     EXPECT_FALSE(good.part.has_value());
 
-    const TSpeciesReading bad = ReadSpecies(Species(TSpeciesKind::Donor, "45", "x", "0"), '.', Silicon(), {});
+    const TSpeciesReading bad = ReadSpecies(Species(TSpeciesKind::Donor, "45", "x", "0"), '.', SiliconAsCustom(), {});
     EXPECT_FALSE(bad.species.has_value());
     EXPECT_EQ(bad.part, TSpeciesPart::Density);
     EXPECT_EQ(bad.problem, "'x' は浮動小数点数ではありません");
@@ -130,8 +134,8 @@ TEST(SpeciesFields, AWholeSpeciesOrItsFirstBadPart) {
 
 // ------------------------------------------------------------ the builder
 
-std::string Option(TModelField field) { return RuleOf(field).option; }
-std::string MaterialWord(TMaterial) { return "--material"; }
+std::string SpeciesOption(TModelField field) { return RuleOf(field).option; }
+std::string SpeciesMaterialWord(TMaterial) { return "--material"; }
 std::string OptionValue(const TSpeciesText& text, std::size_t number, TSpeciesPart part) {
     return std::string(text.kind == TSpeciesKind::Donor ? "--donor " : "--acceptor ") + text.Part(part).text + " ("
            + std::to_string(number) + ")";
@@ -150,7 +154,7 @@ TEST(ModelBuilderSpecies, PutsEachKindInOrderIntoTheModel) {
                      Species(TSpeciesKind::Donor, "92", "5e15", "3")},
                     TMaterial::Standard);
     choice.fields = {{TModelField::DonorDegeneracy, "3", ""}};
-    const TModelBuild build = BuildModel(choice, '.', {}, {FieldTitle, MaterialWord});
+    const TModelBuild build = BuildModel(choice, '.', {}, {FieldTitle, SpeciesMaterialWord});
     ASSERT_TRUE(build.model.has_value()) << build.problem;
     TModel expected;
     expected.donorDegeneracy = 3.0;
@@ -164,7 +168,7 @@ TEST(ModelBuilderSpecies, NamesTheBadPartByItsKindsNumberAndFocusesIt) {
     const TModelChoice choice =
         WithSpecies({Species(TSpeciesKind::Acceptor, "200", "1e14"), Species(TSpeciesKind::Donor, "52", "3e15"),
                      Species(TSpeciesKind::Donor, "92", "-5e15")});
-    const TModelBuild build = BuildModel(choice, '.', {}, {FieldTitle, MaterialWord});
+    const TModelBuild build = BuildModel(choice, '.', {}, {FieldTitle, SpeciesMaterialWord});
     EXPECT_FALSE(build.model.has_value());
     EXPECT_EQ(build.fault, TModelFault::Species);
     EXPECT_EQ(build.problem, "ドナー密度 N_D3: '-5e15' は 0 以上の数にしてください");
@@ -173,7 +177,7 @@ TEST(ModelBuilderSpecies, NamesTheBadPartByItsKindsNumberAndFocusesIt) {
     EXPECT_FALSE(build.field.has_value());
 
     // The command line's own names.
-    const TModelBuild named = BuildModel(choice, '.', {}, {Option, MaterialWord, OptionValue});
+    const TModelBuild named = BuildModel(choice, '.', {}, {SpeciesOption, SpeciesMaterialWord, OptionValue});
     EXPECT_EQ(named.problem, "--donor -5e15 (3): '-5e15' は 0 以上の数にしてください");
 }
 
@@ -182,7 +186,7 @@ TEST(ModelBuilderSpecies, ChecksALevelAgainstTheGapBuilt) {
     // lies inside the stated 1.12 eV.
     TModelChoice choice = WithSpecies({Species(TSpeciesKind::Acceptor, "600", "1e14")}, TMaterial::Custom);
     choice.fields = {{TModelField::Gap, "0.5", ""}};
-    const TModelBuild build = BuildModel(choice, '.', {}, {FieldTitle, MaterialWord});
+    const TModelBuild build = BuildModel(choice, '.', {}, {FieldTitle, SpeciesMaterialWord});
     EXPECT_EQ(build.fault, TModelFault::Species);
     EXPECT_EQ(build.problem, "アクセプタ準位 E_A2: '600' はバンドギャップの外です。0 以上 500\u00A0meV "
                              "未満にしてください（1000\u00A0K で Eg = 0.5\u00A0eV）");
@@ -195,18 +199,18 @@ TEST(ModelBuilderSpecies, TakesEightOfEachKindAndNoMore) {
         species.push_back(Species(TSpeciesKind::Donor, "50", "1e14"));
         species.push_back(Species(TSpeciesKind::Acceptor, "60", "1e13"));
     }
-    const TModelBuild full = BuildModel(WithSpecies(species), '.', {}, {FieldTitle, MaterialWord});
+    const TModelBuild full = BuildModel(WithSpecies(species), '.', {}, {FieldTitle, SpeciesMaterialWord});
     ASSERT_TRUE(full.model.has_value()) << full.problem;
     EXPECT_EQ(full.model->furtherDonors.size(), 8u);
     EXPECT_EQ(full.model->furtherAcceptors.size(), 8u);
 
     species.push_back(Species(TSpeciesKind::Acceptor, "60", "1e13"));
-    const TModelBuild acceptors = BuildModel(WithSpecies(species), '.', {}, {FieldTitle, MaterialWord});
+    const TModelBuild acceptors = BuildModel(WithSpecies(species), '.', {}, {FieldTitle, SpeciesMaterialWord});
     EXPECT_EQ(acceptors.fault, TModelFault::TooManySpecies);
     EXPECT_EQ(acceptors.problem, "ほかのアクセプタは 8 種までです");
     EXPECT_EQ(acceptors.species, 16u);
     species.back().kind = TSpeciesKind::Donor;
-    EXPECT_EQ(BuildModel(WithSpecies(species), '.', {}, {FieldTitle, MaterialWord}).problem,
+    EXPECT_EQ(BuildModel(WithSpecies(species), '.', {}, {FieldTitle, SpeciesMaterialWord}).problem,
               "ほかのドナーは 8 種までです");
 }
 

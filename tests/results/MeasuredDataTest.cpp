@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "InterruptedReads.h"
 #include "support/PipeRescuer.h"
 
 namespace {
@@ -253,20 +254,6 @@ TEST_F(MeasuredDataFile, AFailedReadIsAReadFailure) {
 
 // Every other read interrupted by a signal: each is made again, and the
 // file comes whole (a file of more than one buffer's fill).
-class TInterruptedReads : public TPosixCalls {
-public:
-    int reads = 0;
-    int interrupted = 0;
-    ssize_t Read(int fd, void* bytes, std::size_t count) override {
-        if (++reads % 2 == 1) {
-            ++interrupted;
-            errno = EINTR;
-            return -1;
-        }
-        return TPosixCalls::Read(fd, bytes, count);
-    }
-};
-
 TEST_F(MeasuredDataFile, AnInterruptedReadIsMadeAgain) {
     std::string text;
     for (int T = 1; T <= 20000; ++T)

@@ -39,3 +39,12 @@ inline Outcome Sweep(const Args& args) {
     outcome.err = err.str();
     return outcome;
 }
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}

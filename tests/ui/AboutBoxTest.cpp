@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -227,6 +228,35 @@ TEST_F(AboutFromTheMenu, OpensInTheMiddleOfTheScreenEvenAfterBeingMoved) {
         ASSERT_TRUE(driver.AllStepsRan());
         EXPECT_LE((centre - middle).manhattanLength(), 1);
     }
+}
+
+// As the program starts it: no dialog given, so the window builds its own
+// on first use, one the main window owns, and shows that one every time.
+TEST(AboutOnFirstUse, TheWindowBuildsTheVersionDialogOnceAndShowsItEachTime) {
+    MainWindow form;
+    form.show();
+    EXPECT_EQ(form.findChild<AboutBox*>(), nullptr);
+
+    QList<QPointer<QWidget>> shown;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ModalDriver driver;
+        QString version;
+        driver.Then([&](QWidget* modal) {
+            shown << modal;
+            if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Version")))
+                version = label->text();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        driver.Run([&] { form.controls().N1->trigger(); });
+        ASSERT_TRUE(driver.AllStepsRan());
+        EXPECT_EQ(version, QStringLiteral("Version1.0"));
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_NE(qobject_cast<AboutBox*>(shown.front().data()), nullptr);
+    EXPECT_EQ(shown.front(), shown.back());
+    EXPECT_EQ(shown.front()->parentWidget(), &form);
+    EXPECT_EQ(form.findChildren<AboutBox*>().size(), 1);
 }
 
 } // namespace

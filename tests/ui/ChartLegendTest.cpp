@@ -42,7 +42,7 @@ namespace {
 const QString kSiliconExample = QStringLiteral("モデル: Si（Eg(T)）、フェルミ・ディラック、g_D = 2、g_A = 4、精密");
 // The Si preset with its degeneracy factors.
 const QString kSilicon = QStringLiteral("モデル: Si（Eg(T)）、g_D = 2、g_A = 4");
-const QString kStated = QStringLiteral("モデル: 標準");
+const QString kStatedModelLine = QStringLiteral("モデル: 標準");
 
 // The texts of an SVG picture in the order they are drawn. The chart
 // library's title comes first, then the axes' titles and labels, then the
@@ -160,15 +160,16 @@ TEST_F(LegendInTheWindow, RunsOfTwoModelsEachNameTheirOwnAndThePictureNoneForAll
         SCOPED_TRACE(SeriesName(series));
         TLineChart& chart = ShownChartOf(series);
         EXPECT_EQ(chart.PictureNote(), QString());
-        EXPECT_EQ(chart.LegendTexts(),
-                  (QStringList{QStringLiteral("N_D 1e16 ／ ") + kStated, QStringLiteral("N_D 1e15 ／ ") + kStated,
-                               QStringLiteral("N_D 1e14 ／ ") + kStated, QStringLiteral("N_D 1e13 ／ ") + kStated,
-                               QStringLiteral("N_D 1e16 ／ ") + kSiliconExample}));
+        EXPECT_EQ(chart.LegendTexts(), (QStringList{QStringLiteral("N_D 1e16 ／ ") + kStatedModelLine,
+                                                    QStringLiteral("N_D 1e15 ／ ") + kStatedModelLine,
+                                                    QStringLiteral("N_D 1e14 ／ ") + kStatedModelLine,
+                                                    QStringLiteral("N_D 1e13 ／ ") + kStatedModelLine,
+                                                    QStringLiteral("N_D 1e16 ／ ") + kSiliconExample}));
         EXPECT_EQ(chart.LegendSharedText(), QStringLiteral("共通: E_D 39 meV ／ E_A 45 meV・N_A 1e10"));
         const SvgTexts svg = ExportedSvgTexts(chart);
         EXPECT_FALSE(svg.TitleHas(QStringLiteral("モデル"))) << svg.title.toStdString();
         EXPECT_EQ(svg.Count(kSiliconExample), 1) << svg.all.toStdString();
-        EXPECT_EQ(svg.Count(kStated), 4) << svg.all.toStdString();
+        EXPECT_EQ(svg.Count(kStatedModelLine), 4) << svg.all.toStdString();
         EXPECT_TRUE(svg.Has(QStringLiteral("共通: E_D 39 meV ／ E_A 45 meV・N_A 1e10")));
     }
 }

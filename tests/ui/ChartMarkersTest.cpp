@@ -15,7 +15,7 @@
 
 namespace {
 
-const TQuantity kDensity{"n", "cm^-3"};
+const TQuantity kElectronDensity{"n", "cm^-3"};
 
 bool White(QRgb p) { return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245; }
 
@@ -28,7 +28,7 @@ QRgb PixelAt(const QImage& image, const ShownChart& shown, double x, double plot
 // A measurement of three points far apart on a log chart, and a computed
 // line beside it, as a fit leaves them.
 struct MeasuredAndFitted : ShownChart {
-    MeasuredAndFitted() : ShownChart(TAxisScale::Logarithmic, kDensity) {
+    MeasuredAndFitted() : ShownChart(TAxisScale::Logarithmic, kElectronDensity) {
         runs.StartRun("n.txt", {}, TRunDrawing::Markers);
         Append(2.0, 1e15);
         Append(10.0, 1e16);
@@ -86,7 +86,7 @@ TEST(ChartMarkers, TheLegendsSampleIsAMarker) {
 // A lone run has no legend, but a lone measurement is named: nothing else
 // on the chart says whose points they are.
 TEST(ChartMarkers, ALoneMeasurementIsNamedInTheLegend) {
-    ShownChart shown(TAxisScale::Logarithmic, kDensity);
+    ShownChart shown(TAxisScale::Logarithmic, kElectronDensity);
     shown.runs.StartRun("n.txt", {}, TRunDrawing::Markers);
     shown.Append(2.0, 1e15);
     shown.Append(18.0, 1e15);
@@ -94,7 +94,7 @@ TEST(ChartMarkers, ALoneMeasurementIsNamedInTheLegend) {
     ASSERT_TRUE(shown.chart.LegendShown());
     EXPECT_EQ(shown.chart.LegendTexts(), QStringList{QStringLiteral("n.txt")});
 
-    ShownChart computed(TAxisScale::Logarithmic, kDensity);
+    ShownChart computed(TAxisScale::Logarithmic, kElectronDensity);
     computed.StartRun(QStringLiteral("computed"));
     computed.Append(2.0, 1e15);
     computed.Append(18.0, 1e15);
@@ -115,7 +115,7 @@ TEST(ChartMarkers, ZoomedInOnlyThePointsInsideAreDrawn) {
 // Past the eighth run a measurement is among the older runs' picture:
 // small pale dots, still no line.
 TEST(ChartMarkers, AnOlderMeasurementIsDrawnAsDots) {
-    ShownChart shown(TAxisScale::Logarithmic, kDensity);
+    ShownChart shown(TAxisScale::Logarithmic, kElectronDensity);
     shown.runs.StartRun("n.txt", {}, TRunDrawing::Markers);
     shown.Append(2.0, 1e15);
     shown.Append(18.0, 1e15);

@@ -33,7 +33,7 @@ namespace {
 
 // Run run's 100 points, from 1000/T = 1 to 100 on a slow slope up from
 // base: at x = 50 at base + 0.25.
-void AppendRun(ShownChart& shown, std::size_t run, double base) {
+void AppendSlopedRun(ShownChart& shown, std::size_t run, double base) {
     shown.StartRun(QStringLiteral("run %1").arg(run));
     for (int T = 10; T <= 1000; T += 10)
         shown.Append(1000.0 / T, base + 1000.0 / T / 200);
@@ -48,10 +48,10 @@ std::vector<double> Bases(int count) {
 }
 
 // A chart given runs of these bases, those in hidden hidden, from the start.
-std::unique_ptr<ShownChart> ChartOf(const std::vector<double>& bases, const std::vector<std::size_t>& hidden) {
+std::unique_ptr<ShownChart> ChartGivenRuns(const std::vector<double>& bases, const std::vector<std::size_t>& hidden) {
     auto shown = std::make_unique<ShownChart>(TAxisScale::Linear, TQuantity{});
     for (std::size_t run = 0; run < bases.size(); ++run)
-        AppendRun(*shown, run, bases[run]);
+        AppendSlopedRun(*shown, run, bases[run]);
     for (std::size_t run : hidden)
         shown->runs.SetVisible(run, run + 1, false);
     shown->chart.Refresh();
@@ -99,7 +99,7 @@ const ChangeCase kChanges[] = {
          s.runs.Clear();
          s.chart.ResetZoom();
          for (std::size_t run = 0; run < 12; ++run)
-             AppendRun(s, run, 12.0 - static_cast<double>(run));
+             AppendSlopedRun(s, run, 12.0 - static_cast<double>(run));
      },
      {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
      {}},
@@ -122,13 +122,13 @@ class ChartRunChanges : public ::testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChartRunChanges, LeaveThePictureOfTheRunsAsTheyAreNow) {
     const ChangeCase& c = GetParam();
-    const std::unique_ptr<ShownChart> changed = ChartOf(c.before, c.hiddenBefore);
+    const std::unique_ptr<ShownChart> changed = ChartGivenRuns(c.before, c.hiddenBefore);
     const QImage before = OnScreen(changed->view); // painted, older runs' picture and all
     c.change(*changed);
     changed->chart.Refresh();
     const QImage now = OnScreen(changed->view);
 
-    const std::unique_ptr<ShownChart> reference = ChartOf(c.after, c.hiddenAfter);
+    const std::unique_ptr<ShownChart> reference = ChartGivenRuns(c.after, c.hiddenAfter);
     const QImage expected = OnScreen(reference->view);
     ASSERT_GT(PixelsApart(before, expected), 0) << "the change changes nothing to see";
     EXPECT_EQ(PixelsApart(now, expected), 0);

@@ -103,14 +103,14 @@ QList<double> Ranges(const TLineChart& chart) {
     return {chart.AxisX()->min(), chart.AxisX()->max(), chart.AxisY()->min(), chart.AxisY()->max()};
 }
 
-void AppendRun(ShownChart& shown, double factor) {
+void AppendDensityRun(ShownChart& shown, double factor) {
     for (int T = 10; T <= 1000; T += 10)
         shown.Append(1000.0 / T, factor * 1e16 / T);
 }
 
 TEST(ChartZoom, ADraggedRectangleZoomsAndADoubleClickFitsAgain) {
     ShownChart shown(TAxisScale::Logarithmic, {});
-    AppendRun(shown, 1.0);
+    AppendDensityRun(shown, 1.0);
     shown.chart.Refresh();
     QApplication::processEvents();
     const QList<double> fitted = Ranges(shown.chart);
@@ -150,20 +150,20 @@ TEST(ChartZoom, ADraggedRectangleZoomsAndADoubleClickFitsAgain) {
 
 TEST(ChartZoom, NewPointsKeepTheZoomAndResetFitsThemAll) {
     ShownChart shown(TAxisScale::Logarithmic, {});
-    AppendRun(shown, 1.0);
+    AppendDensityRun(shown, 1.0);
     shown.chart.Refresh();
     const QRectF area = shown.chart.Chart()->plotArea();
     shown.chart.ZoomTo(QRectF(area.center(), area.bottomRight() - QPointF(20, 20)));
     const QList<double> zoomed = Ranges(shown.chart);
 
-    AppendRun(shown, 1e6); // a run far above the first
+    AppendDensityRun(shown, 1e6); // a run far above the first
     shown.chart.Refresh();
     EXPECT_TRUE(shown.chart.IsZoomed());
     EXPECT_EQ(Ranges(shown.chart), zoomed);
 
     ShownChart reference(TAxisScale::Logarithmic, {});
-    AppendRun(reference, 1.0);
-    AppendRun(reference, 1e6);
+    AppendDensityRun(reference, 1.0);
+    AppendDensityRun(reference, 1e6);
     reference.chart.Refresh();
     shown.chart.ResetZoom();
     EXPECT_EQ(Ranges(shown.chart), Ranges(reference.chart));
@@ -286,7 +286,7 @@ bool ShowsALine(const QImage& image) {
 class ChartPicture : public ::testing::Test {
 protected:
     ChartPicture() {
-        AppendRun(shown, 1.0);
+        AppendDensityRun(shown, 1.0);
         shown.chart.Refresh();
         QApplication::processEvents();
     }
@@ -332,7 +332,7 @@ TEST_F(ChartPicture, PngAtTheViewsSizeOrTwiceAndSvgThatParses) {
 TEST_F(ChartPicture, EveryPictureAtEveryScaleShowsTheWholeChartAsOnScreen) {
     // Runs of other sizes, so the line crosses the whole plot.
     for (double factor : {1e2, 1e4})
-        AppendRun(shown, factor);
+        AppendDensityRun(shown, factor);
     shown.chart.Refresh();
     QApplication::processEvents();
     const QImage screen = shown.view.grab().toImage();

@@ -35,7 +35,7 @@ namespace {
 constexpr int kFirstDetail = 4;
 
 // kelvara-sweep's output for the start-up inputs and extra options.
-QByteArray SweepOutput(const QStringList& extra, const QStringList& environment = {}) {
+QByteArray CommandLineOutput(const QStringList& extra, const QStringList& environment = {}) {
     QProcess sweep;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const QString& setting : environment)
@@ -121,10 +121,10 @@ TEST_F(DetailColumns, AreOffAtFirstAndComeAtOnceWithTheNumbersOfTheCommandLine) 
                            "真性キャリア濃度 n_i(T) [cm^-3]", "真性フェルミ準位 Ei(T) [eV]"}));
     // The run on the table, at once: the command line's table of the same
     // columns, row for row, under its header line.
-    const QByteArray table = SweepOutput({"--columns", "ND+,NA-,ni,Ei", "--table"});
+    const QByteArray table = CommandLineOutput({"--columns", "ND+,NA-,ni,Ei", "--table"});
     EXPECT_EQ(DetailTexts(), table.mid(table.indexOf('\n') + 1));
     EXPECT_EQ(Saved(), stated);
-    EXPECT_EQ(Saved(), SweepOutput({}));
+    EXPECT_EQ(Saved(), CommandLineOutput({}));
 
     // And so for the next run; off again, they go.
     ui.Button1->click();
@@ -140,7 +140,7 @@ TEST_F(DetailColumns, AreOffAtFirstAndComeAtOnceWithTheNumbersOfTheCommandLine) 
 TEST_F(DetailColumns, SayTheIonisedFractionsInTheirTips) {
     ShowDetails(true);
     ui.Button1->click();
-    const QByteArray table = SweepOutput({"--columns", "ND+,NA-", "--table"});
+    const QByteArray table = CommandLineOutput({"--columns", "ND+,NA-", "--table"});
     const QList<QByteArray> lines = table.split('\n');
     for (int row : {1, 5, 30, 100}) {
         const QList<QByteArray> numbers = lines[row].split('\t');
@@ -223,7 +223,8 @@ TEST_F(DetailColumns, FurtherSpeciesChangeTheTableAsOnTheCommandLine) {
     EXPECT_EQ(ui.Label15->text(), oneStatus);
 
     second("3e15");
-    const QByteArray table = SweepOutput({"--donor", "120:3e15", "--columns", "T,Ef,n,p,ND+,NA-,ni,Ei", "--table"});
+    const QByteArray table =
+        CommandLineOutput({"--donor", "120:3e15", "--columns", "T,Ef,n,p,ND+,NA-,ni,Ei", "--table"});
     QByteArray shown;
     for (int row = 1; row <= 100; ++row)
         shown += Row(row).join(QLatin1Char('\t')).toUtf8() + '\n';
@@ -261,7 +262,7 @@ TEST(DetailColumnsInEnglish, AreHeadedInEnglish) {
                                     "Intrinsic carrier density n_i(T) [cm^-3]", "Intrinsic level Ei(T) [eV]"}));
     // As the command line heads them for an English user.
     const QByteArray table =
-        SweepOutput({"--columns", "ND+,NA-,ni,Ei", "--table"}, {"LANGUAGE=en", "LC_ALL=en_US.UTF-8"});
+        CommandLineOutput({"--columns", "ND+,NA-,ni,Ei", "--table"}, {"LANGUAGE=en", "LC_ALL=en_US.UTF-8"});
     EXPECT_EQ(headers.join(QLatin1Char('\t')).toUtf8(), table.left(table.indexOf('\n')));
     EXPECT_TRUE(
         form.table()->item(30, kFirstDetail)->toolTip().startsWith(QStringLiteral("Ionised fractions N_D⁺/N_D = ")));

@@ -45,7 +45,7 @@
 namespace {
 
 // The chart a computed column is drawn on.
-TSeries ChartOf(TColumn column) {
+TSeries SeriesOfColumn(TColumn column) {
     switch (column) {
     case TColumn::Electrons: return TSeries::Electrons;
     case TColumn::Holes: return TSeries::Holes;
@@ -340,7 +340,7 @@ TEST_P(ResultFileThroughTheWindow, LoadsByTheFileRules) {
             const double value = ParseNumber(number, separator);
             EXPECT_EQ(form.cellText(column, row), TableText(value)) << IndexOf(column);
             if (column != TColumn::Temperature) {
-                const TChartPoint point = ChartPoints(form.chart(ChartOf(column))).at(index);
+                const TChartPoint point = ChartPoints(form.chart(SeriesOfColumn(column))).at(index);
                 EXPECT_EQ(point.x, 1000.0 / (10.0 * row));
                 EXPECT_EQ(point.y, value);
             }

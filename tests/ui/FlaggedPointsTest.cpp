@@ -87,7 +87,7 @@ void PrintTo(const ChartCase& c, std::ostream* out) { *out << c.name; }
 // only n and Ef have a point to mark; a nearly compensated sample (1e13
 // donors against 9.99e12 acceptors) is rough from 10 to 350 K.
 constexpr double kCompensated[] = {45, 1e13, 45, 9.99e12};
-const ChartCase kCharts[] = {
+const ChartCase kFlaggedCharts[] = {
     {"StartupElectrons", {39, 1e16, 45, 1e10}, TSeries::Electrons},
     {"StartupFermiLevel", {39, 1e16, 45, 1e10}, TSeries::FermiLevel},
     {"CompensatedElectrons", {45, 1e13, 45, 9.99e12}, TSeries::Electrons},
@@ -214,7 +214,7 @@ TEST_P(FlaggedPoints, GoWithTheirRunWhenItIsHidden) {
     ExpectMarks(OnScreen(View()), 1.0, "shown again");
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, FlaggedPoints, ::testing::ValuesIn(kCharts),
+INSTANTIATE_TEST_SUITE_P(Charts, FlaggedPoints, ::testing::ValuesIn(kFlaggedCharts),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The table: each flagged row in the flag's colour on the screen, with the

@@ -251,6 +251,65 @@ TEST(Layout, InstalledFacesAreNamedOnceAfterTheLayoutOnly) {
     EXPECT_EQ(inheriting->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
 }
 
+// A line edit that notes the face of every font it is told it has, as it
+// lays out its text again for each.
+class TFaceNotingEdit : public QLineEdit {
+public:
+    TFaceNotingEdit(QStringList& faces, QWidget* parent) : QLineEdit(parent), faces_(faces) {
+        faces_ << font().family();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            faces_ << font().family();
+        QLineEdit::changeEvent(event);
+    }
+
+private:
+    QStringList& faces_;
+};
+
+// While a layout is built, a widget never sees a face the layout names but
+// the system lacks: each font of its own is named as the installed face as
+// it is set, the rest of the font kept and inheritance left as it was; once
+// the building is over, fonts set are left as they are.
+TEST(Layout, WidgetsBeingBuiltOnlyEverSeeTheInstalledFaces) {
+    QStringList faces;
+    QWidget root;
+    auto* inheriting = new QLabel(&root);
+    QLabel* brush = nullptr;
+    TFaceNotingEdit* edit = nullptr;
+    {
+        const TInstalledFacesWhileBuilding building;
+        QFont gothic(QStringLiteral("ＭＳ Ｐゴシック"));
+        gothic.setPointSize(9);
+        root.setFont(gothic);
+        edit = new TFaceNotingEdit(faces, &root);
+        QFont large(QStringLiteral("ＭＳ Ｐゴシック"));
+        large.setPointSize(12);
+        edit->setFont(large);
+        brush = new QLabel(&root);
+        QFont kouzan(QStringLiteral("HGS行書体"));
+        kouzan.setItalic(true);
+        brush->setFont(kouzan);
+    }
+    EXPECT_EQ(root.font().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(root.font().pointSize(), 9);
+    EXPECT_FALSE(inheriting->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(inheriting->font().family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(edit->font().pointSize(), 12);
+    EXPECT_EQ(brush->font().family(), QStringLiteral("AoyagiKouzanFontT"));
+    EXPECT_TRUE(brush->font().italic());
+    ASSERT_FALSE(faces.isEmpty());
+    for (const QString& face : faces)
+        EXPECT_EQ(face, QStringLiteral("IPAPGothic")) << faces.join(QStringLiteral(", ")).toStdString();
+
+    // Built, the widgets are the caller's again.
+    edit->setFont(QFont(QStringLiteral("ＭＳ Ｐ明朝")));
+    EXPECT_EQ(edit->font().family(), QStringLiteral("ＭＳ Ｐ明朝"));
+}
+
 TEST(Layout, HeadlinesAreCondensedAlikeOnlyAsFarAsNeeded) {
     MainWindow form;
     Ui::MainWindow& ui = form.controls();

@@ -263,6 +263,18 @@ QStringList Headers(const QTableWidget* table) {
 
 // In English: the menus, the file dialog, the fit's dialog with its results
 // and warnings, the measured rows' headers and the status line.
+// Before any measurement the page's table stands ready, its headers as
+// the user first sees them: set when the page is first opened (the window
+// leaves them until then), read here from the widget itself.
+TEST(MeasuredFitWindowPage, TheEmptyTableHasItsHeadersWhenThePageIsFirstOpened) {
+    MainWindow form;
+    form.show();
+    form.controls().PageControl1->setCurrentWidget(form.controls().TabSheet5);
+    EXPECT_EQ(Headers(form.controls().MeasuredGrid),
+              (QStringList{"行", "T [K]", "密度 [cm⁻³]", "不確かさ [cm⁻³]", "残差 ln 測定 − ln フィット"}));
+    EXPECT_EQ(form.controls().MeasuredGrid->rowCount(), 0);
+}
+
 TEST(MeasuredFitWindowInEnglish, SpeaksEnglishThroughout) {
     TEnglishProgram english;
     ASSERT_TRUE(english.Ready());

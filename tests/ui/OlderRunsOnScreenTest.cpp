@@ -34,7 +34,7 @@
 namespace {
 
 // Ink of a red run, however pale: more red than green and blue.
-bool Reddish(QRgb p) { return qRed(p) - std::max(qGreen(p), qBlue(p)) > 10; }
+bool PaleRed(QRgb p) { return qRed(p) - std::max(qGreen(p), qBlue(p)) > 10; }
 
 double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
     const QPointF ab = b - a;
@@ -122,7 +122,7 @@ protected:
         int red = 0, astray = 0;
         for (int y = plot.top(); y <= plot.bottom(); ++y)
             for (int x = plot.left(); x <= plot.right(); ++x)
-                if (Reddish(screen.pixel(x, y))) {
+                if (PaleRed(screen.pixel(x, y))) {
                     ++red;
                     // Thinned to the pixel columns, the drawn line may cut a
                     // sharp bend by a pixel; its antialiasing a pixel more.
@@ -146,7 +146,7 @@ protected:
                 for (int dy = -1; dy <= 1 && !inked; ++dy)
                     for (int dx = -1; dx <= 1 && !inked; ++dx)
                         inked = screen.valid(pixel.x() + dx, pixel.y() + dy)
-                                && Reddish(screen.pixel(pixel.x() + dx, pixel.y() + dy));
+                                && PaleRed(screen.pixel(pixel.x() + dx, pixel.y() + dy));
                 bare += !inked;
             }
         }

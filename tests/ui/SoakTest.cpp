@@ -175,3 +175,5 @@ TEST(Soak, ThreeHundredPressesThenFiftySavesAndLoadsKeepExactlyWhatTheRulesSay) 
 }
 
 } // namespace
+
+#undef KELVARA_RSS_IS_MEANINGFUL

@@ -49,7 +49,7 @@ Step Hide(std::size_t run) { return {Step::TKind::Hide, {}, nullptr, run}; }
 
 // A file another program wrote: temperatures 5, 10, … 500 K, which the
 // table shows as they are (the charts place row r at 1000 / (10 r)).
-QByteArray OtherGridFile() {
+QByteArray OtherGridFileBytes() {
     QByteArray bytes;
     for (int r = 1; r <= 100; ++r)
         bytes += QByteArray::number(5 * r) + " " + QByteArray::number(0.5 + r * 1e-3) + " "
@@ -60,7 +60,7 @@ QByteArray OtherGridFile() {
 class TakingBack : public ::testing::Test {
 protected:
     TakingBack() {
-        WriteAll(dir.filePath(QStringLiteral("other-grid.txt")), OtherGridFile());
+        WriteAll(dir.filePath(QStringLiteral("other-grid.txt")), OtherGridFileBytes());
         // A file this program saved, of other doping.
         MainWindow saver;
         saver.controls().Edit2->setText(QStringLiteral("3e15"));
