@@ -226,9 +226,12 @@ TEST(FitDialog, ALongFitShowsProgressAndCanBeCancelled) {
     ticker.start(10);
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 400)
+    // At least 0.4 s, and on a loaded machine (CI runs several tests a
+    // processor) until the ticker has had its turns: a loop that stalls
+    // while fitting gets none until the fit ends.
+    while ((clock.elapsed() < 400 || ticks <= 10) && clock.elapsed() < 20000 && dialog.running())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(dialog.running()) << "the fit ended too soon to be seen running";
+    ASSERT_TRUE(dialog.running()) << "the fit ended too soon to be seen running, after " << ticks << " ticks";
     EXPECT_GT(ticks, 10) << "the event loop stalled while fitting";
     EXPECT_TRUE(dialog.progressBar()->isVisible());
     EXPECT_TRUE(dialog.cancelButton()->isVisible());
