@@ -5,10 +5,12 @@
 
 #include <libintl.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace {
@@ -17,7 +19,32 @@ constexpr char kDomain[] = "kelvara";
 // A text the catalogue must have: whether English was found at all.
 constexpr char kProbe[] = "'%1' は浮動小数点数ではありません";
 
-bool english = false;
+std::atomic<bool> english{false};
+
+// The catalogue chosen from the environment is bound on the first text
+// asked for, not at start-up: setting the messages' locale and mapping the
+// catalogue cost a command like `kelvara-sweep --version`, which shows no
+// translated text, a third of its run. The window's fit thread may ask for
+// the first text, hence the lock; once bound, a text costs one atomic load.
+// The pending catalogue is always the one beside the program.
+std::mutex pendingMutex;
+std::atomic<bool> pending{false};
+
+bool BindEnglishCatalogue(const std::string& localeDir);
+
+void BindPendingCatalogue() {
+    if (!pending.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard<std::mutex> lock(pendingMutex);
+    if (pending.load(std::memory_order_relaxed))
+        BindEnglishCatalogue(LocaleDirBesideProgram());
+    pending.store(false, std::memory_order_release);
+}
+
+void DropPendingCatalogue() {
+    const std::lock_guard<std::mutex> lock(pendingMutex);
+    pending.store(false, std::memory_order_release);
+}
 
 bool IsCLocale(const char* name) {
     return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
@@ -25,7 +52,10 @@ bool IsCLocale(const char* name) {
 
 } // namespace
 
-const char* Tr(const char* source) { return english ? dgettext(kDomain, source) : source; }
+const char* Tr(const char* source) {
+    BindPendingCatalogue();
+    return english.load(std::memory_order_relaxed) ? dgettext(kDomain, source) : source;
+}
 
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;
@@ -50,7 +80,9 @@ std::string Substitute(std::string_view pattern, std::initializer_list<std::stri
     return text;
 }
 
-bool UseEnglishMessages(const std::string& localeDir) {
+namespace {
+
+bool BindEnglishCatalogue(const std::string& localeDir) {
     // gettext reads LANGUAGE only outside the C locale, and translates
     // nothing in it: the messages' locale becomes the user's own, or
     // C.UTF-8 where that is C or not installed.
@@ -60,13 +92,27 @@ bool UseEnglishMessages(const std::string& localeDir) {
     bindtextdomain(kDomain, localeDir.c_str());
     // Whatever the character set of the locale's text: the program writes UTF-8.
     bind_textdomain_codeset(kDomain, "UTF-8");
-    english = std::strcmp(dgettext(kDomain, kProbe), kProbe) != 0;
-    return english;
+    const bool found = std::strcmp(dgettext(kDomain, kProbe), kProbe) != 0;
+    english.store(found, std::memory_order_relaxed);
+    return found;
 }
 
-void UseJapaneseMessages() { english = false; }
+} // namespace
 
-TLanguage MessageLanguage() { return english ? TLanguage::English : TLanguage::Japanese; }
+bool UseEnglishMessages(const std::string& localeDir) {
+    DropPendingCatalogue();
+    return BindEnglishCatalogue(localeDir);
+}
+
+void UseJapaneseMessages() {
+    DropPendingCatalogue();
+    english.store(false, std::memory_order_relaxed);
+}
+
+TLanguage MessageLanguage() {
+    BindPendingCatalogue();
+    return english.load(std::memory_order_relaxed) ? TLanguage::English : TLanguage::Japanese;
+}
 
 std::string LocaleDirBesideProgram() {
     std::error_code error;
@@ -79,6 +125,9 @@ std::string LocaleDirBesideProgram() {
 TLanguage UseLanguageOfEnvironment() {
     if (ChooseLanguage(LocaleVariablesFromEnvironment()) != TLanguage::English)
         return TLanguage::Japanese;
-    UseEnglishMessages(LocaleDirBesideProgram());
+    {
+        const std::lock_guard<std::mutex> lock(pendingMutex);
+        pending.store(true, std::memory_order_release);
+    }
     return TLanguage::English;
 }

@@ -47,5 +47,7 @@ TLanguage MessageLanguage();
 std::string LocaleDirBesideProgram();
 
 // English or Japanese as ChooseLanguage() decides from the environment,
-// with the catalogues beside the program.
+// with the catalogues beside the program. The English catalogue is bound
+// on the first Tr() or MessageLanguage(), so that a run that shows no
+// translated text never sets the locale or maps the catalogue.
 TLanguage UseLanguageOfEnvironment();

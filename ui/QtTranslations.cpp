@@ -34,6 +34,10 @@ void InstallQtTranslations(QCoreApplication& application, TLanguage language) {
 
 TLanguage InstallTranslations(QCoreApplication& application) {
     const TLanguage language = UseLanguageOfEnvironment();
+    // The command lines bind the catalogue on their first text; the window
+    // binds it now, while it has one thread, for the fit's thread may ask
+    // for the first text, and gettext sets the locale and LANGUAGE.
+    MessageLanguage();
     InstallQtTranslations(application, language);
     return language;
 }
