@@ -144,6 +144,11 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
+// Texts up to this long with a '.' separator are read by from_chars at once;
+// a longer one (a file line of nothing but digits) is read digit by digit,
+// which keeps only as many as rounding can depend on.
+constexpr std::size_t kDirectLength = 64;
+
 // The grammar itself, on ASCII text.
 std::optional<double> ParseAsciiNumber(std::string_view text, char decimalSeparator) {
     std::size_t begin = 0;
@@ -162,42 +167,68 @@ std::optional<double> ParseAsciiNumber(std::string_view text, char decimalSepara
         negative = text[i] == '-';
         ++i;
     }
-
-    TDecimalNumber number;
+    const std::size_t mantissaBegin = i;
     bool seenSeparator = false;
+    bool seenDigit = false;
     for (; i < end; ++i) {
         const char c = text[i];
-        if (IsDecimalDigit(c)) {
-            if (seenSeparator)
-                number.AddFractionDigit(c);
-            else
-                number.AddIntegerDigit(c);
-        } else if (c == decimalSeparator && !seenSeparator) {
+        if (IsDecimalDigit(c))
+            seenDigit = true;
+        else if (c == decimalSeparator && !seenSeparator)
             seenSeparator = true;
-        } else {
+        else
             break;
-        }
     }
-    if (!number.HasDigits())
+    if (!seenDigit)
         return std::nullopt;
+    const std::size_t mantissaEnd = i;
 
+    std::size_t exponentBegin = end;
+    bool negativeExponent = false;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        bool negativeExponent = false;
         if (i < end && (text[i] == '+' || text[i] == '-')) {
             negativeExponent = text[i] == '-';
             ++i;
         }
         if (i == end || !IsDecimalDigit(text[i]))
             return std::nullopt;
-        for (; i < end && IsDecimalDigit(text[i]); ++i)
-            number.AddExponentDigit(text[i]);
-        if (negativeExponent)
-            number.NegateExponent();
+        exponentBegin = i;
+        while (i < end && IsDecimalDigit(text[i]))
+            ++i;
     }
     if (i != end)
         return std::nullopt;
 
+    // A short text in the grammar, with from_chars' own separator, is a text
+    // from_chars reads whole; both it and TDecimalNumber give the correctly
+    // rounded double, so this only saves copying the digits (a table or a
+    // file of numbers is mostly such texts). The ends of the double range
+    // are left to TDecimalNumber, which tells them apart.
+    if (decimalSeparator == '.' && end - begin <= kDirectLength) {
+        const char* first = text.data() + (negative ? mantissaBegin - 1 : mantissaBegin);
+        const char* last = text.data() + end;
+        double value = 0.0;
+        const auto result = std::from_chars(first, last, value);
+        if (result.ec == std::errc{} && result.ptr == last)
+            return value;
+    }
+
+    TDecimalNumber number;
+    bool afterSeparator = false;
+    for (std::size_t j = mantissaBegin; j < mantissaEnd; ++j) {
+        const char c = text[j];
+        if (c == decimalSeparator)
+            afterSeparator = true;
+        else if (afterSeparator)
+            number.AddFractionDigit(c);
+        else
+            number.AddIntegerDigit(c);
+    }
+    for (std::size_t j = exponentBegin; j < end; ++j)
+        number.AddExponentDigit(text[j]);
+    if (negativeExponent)
+        number.NegateExponent();
     return number.Value(negative); // nothing beyond the double range
 }
 

@@ -393,6 +393,81 @@ TEST(RoundTripTest, CanonicalTextsSurvive) {
     }
 }
 
+// The reader takes two ways to a value: a short text with '.' goes straight
+// through from_chars, any other (a ',' separator, a long text) digit by
+// digit. Each text here is read both ways (with '.' and with ','), and both
+// must give the double glibc's strtod rounds it to, bit for bit.
+std::uint64_t Bits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double StrtodInC(const std::string& text) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const double value = strtod_l(text.c_str(), nullptr, c);
+    freelocale(c);
+    return value;
+}
+
+std::string WithComma(std::string text) {
+    for (char& ch : text)
+        if (ch == '.')
+            ch = ',';
+    return text;
+}
+
+void ExpectBothWaysGiveStrtods(const std::string& text) {
+    const double expected = StrtodInC(text);
+    const std::optional<double> dot = TryParseNumber(text, '.');
+    const std::optional<double> comma = TryParseNumber(WithComma(text), ',');
+    ASSERT_TRUE(dot && comma) << text;
+    EXPECT_EQ(Bits(*dot), Bits(expected)) << text;
+    EXPECT_EQ(Bits(*comma), Bits(expected)) << text;
+}
+
+TEST(ParseNumberPaths, GiveTheCorrectlyRoundedDoubleEitherWay) {
+    const char* const texts[] = {
+        "5.", ".5", "-.5e-3", "+0", "-0", "+1.5E+3", "0.1", "1e0000000000000000000000000000000000000000000000000000000000005",
+        // 1 + 2^-53 exactly, a tie that goes to the even 1, and just above it.
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.000000000000000111022302462515654042363166809082031250000001",
+        "9007199254740993", "2.2250738585072011e-308", "2.2250738585072012e-308", "4.9406564584124654e-324",
+        // Just above half the smallest subnormal: rounds up to it.
+        "2.4703282292062328e-324", "1.7976931348623157e308", "1.7976931348623158e308", "123456789012345678901234567890"};
+    for (const char* text : texts)
+        ExpectBothWaysGiveStrtods(text);
+
+    std::mt19937_64 random(20270104);
+    char buffer[64];
+    for (int k = 0; k < 3000; ++k) {
+        double value = 0.0;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+        } while (!std::isfinite(value));
+        for (const char* format : {"%.17g", "%.16g", "%.15g", "%.6e"}) {
+            std::snprintf(buffer, sizeof buffer, format, value);
+            ExpectBothWaysGiveStrtods(buffer);
+        }
+    }
+}
+
+TEST(ParseNumberPaths, AgreeAtTheEndsOfTheRangeAndOnTextsOutsideTheGrammar) {
+    for (const char separator : {'.', ','}) {
+        const auto read = [separator](const std::string& text) {
+            return TryParseNumber(separator == '.' ? text : WithComma(text), separator);
+        };
+        EXPECT_FALSE(read("1.8e308")) << separator;
+        EXPECT_FALSE(read("-1e309")) << separator;
+        ASSERT_TRUE(read("1e-400")) << separator;
+        EXPECT_EQ(Bits(*read("1e-400")), Bits(0.0)) << separator;
+        EXPECT_EQ(Bits(*read("-2e-330")), Bits(-0.0)) << separator;
+        for (const char* text : {"+-1", "-+1", "1e", "1e+", ".", "-", "inf", "nan", "0x10", "1.2.3", "1e5.0", "--1"})
+            EXPECT_FALSE(read(text)) << separator << " " << text;
+    }
+}
+
 // -------------------------------------------------------------------- locale
 
 TEST(LocaleTest, UserLocaleDoesNotLeakIn) {
