@@ -45,6 +45,7 @@ void TRunSet::StartNamedRun(TRunName name, std::any source, TRunDrawing drawing)
                      std::vector<TLine>(LineCount()),
                      {},
                      drawing,
+                     {},
                      {}});
 }
 
@@ -75,13 +76,23 @@ void TRunSet::Append(std::size_t line, double x, double y) {
     run.stamp = ++lastStamp_;
 }
 
-void TRunSet::FlagPoint(double x) {
+void TRunSet::FlagPoint(double x, std::string why) {
     TRun& run = NewestRun();
     const auto at = std::lower_bound(run.flagged.begin(), run.flagged.end(), x, XBefore);
     if (at != run.flagged.end() && (*at == x || (std::isnan(*at) && std::isnan(x))))
         return;
+    run.flaggedWhy.insert(run.flaggedWhy.begin() + (at - run.flagged.begin()), std::move(why));
     run.flagged.insert(at, x);
     run.stamp = ++lastStamp_;
+}
+
+const std::string& TRunSet::FlaggedWhy(std::size_t run, double x) const {
+    static const std::string kNone;
+    const TRun& r = runs_[run];
+    const auto at = std::lower_bound(r.flagged.begin(), r.flagged.end(), x, XBefore);
+    if (at == r.flagged.end() || *at != x)
+        return kNone;
+    return r.flaggedWhy[static_cast<std::size_t>(at - r.flagged.begin())];
 }
 
 void TRunSet::SetTemperatures(std::vector<TChartPoint> temperatures) {

@@ -73,8 +73,9 @@ public:
     void PutBack(TRunSet taken, std::size_t at);
     // Flags the newest run's point at x, on every line, as one not to take
     // at face value (not solved, or only roughly): the charts draw it
-    // hollow. Flagging a point twice flags it once.
-    void FlagPoint(double x);
+    // hollow, and why says so in its hover tip. Flagging a point twice
+    // flags it once, with the first why.
+    void FlagPoint(double x, std::string why = {});
     // Shows or hides the runs [from, to); whether any of them changed.
     bool SetVisible(std::size_t from, std::size_t to, bool visible);
 
@@ -95,6 +96,8 @@ public:
     }
     // The x of a run's flagged points, ascending.
     const std::vector<double>& Flagged(std::size_t run) const { return runs_[run].flagged; }
+    // Why a run's point at x is flagged; empty when it is not.
+    const std::string& FlaggedWhy(std::size_t run, double x) const;
     // Changes whenever the run's points or flags do, and never comes back, even
     // for another run after Clear(): a picture of a run made at one stamp
     // is a picture of it as long as the stamp stays.
@@ -139,7 +142,8 @@ private:
         std::vector<TLine> lines;
         std::vector<TChartPoint> temperatures; // (x, T) in ascending x; none for 1000/x
         TRunDrawing drawing = TRunDrawing::Line;
-        std::vector<double> flagged; // in line order
+        std::vector<double> flagged;         // in line order
+        std::vector<std::string> flaggedWhy; // flagged's reasons, in its order
     };
 
     TRun& NewestRun();

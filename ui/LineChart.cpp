@@ -292,5 +292,8 @@ std::optional<QString> TLineChart::ToolTipAt(const QPointF& position) const {
     const std::string& label = runs_.Label(hit->run);
     if (runs_.Count() > 1 && !label.empty())
         tip = QString::fromStdString(label) + QLatin1Char('\n') + tip;
+    // A hollow point says why, as its table row does.
+    if (const std::string& why = runs_.FlaggedWhy(hit->run, p.x); !why.empty())
+        tip += QLatin1Char('\n') + QString::fromStdString(why);
     return tip;
 }

@@ -17,7 +17,7 @@ void TWidgetOutput::WriteCell(TColumn column, int row, const std::string& text) 
 
 void TWidgetOutput::FlagRow(int row, double x, const std::string& why) {
     FlagTableRow(grid_, row, QString::fromStdString(why));
-    runs_.FlagPoint(x);
+    runs_.FlagPoint(x, why);
 }
 
 void WriteTableCell(QTableWidget& grid, TColumn column, int row, const std::string& text) {

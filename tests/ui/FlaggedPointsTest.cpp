@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <ostream>
@@ -212,6 +213,49 @@ TEST_P(FlaggedPoints, GoWithTheirRunWhenItIsHidden) {
     form.toggleLegendEntry(TLegendEntry::ForRun(1));
     QApplication::processEvents();
     ExpectMarks(OnScreen(View()), 1.0, "shown again");
+}
+
+// The mouse on a point: a flagged one's tip ends with the reason its table
+// row gives, a solved one's names none. Which point the tip is for is read
+// from its temperature, for the warm points of a sweep lie a pixel apart.
+TEST_P(FlaggedPoints, SayWhyInTheirHoverTip) {
+    ui.PageControl1->setCurrentIndex(static_cast<int>(IndexOf(GetParam().series)));
+    QApplication::processEvents();
+    int withReason = 0, withoutReason = 0;
+    for (const TCarrierPoint& point : sweep.points) {
+        if (!Drawable(point))
+            continue;
+        // A point on the plot's edge (10 K is its right and often its
+        // lowest) is hovered from a pixel inside, as a user would.
+        for (const QPoint nudge : {QPoint(0, 0), QPoint(-1, -1)}) {
+            const QPoint at = OnTheView(point).toPoint() + nudge;
+            QMouseEvent move(QEvent::MouseMove, at, View().viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(View().viewport(), &move);
+            if (QToolTip::isVisible())
+                break;
+        }
+        ASSERT_TRUE(QToolTip::isVisible()) << point.T << " K";
+        const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << QToolTip::text().toStdString();
+        const QString temperature = lines.at(0);
+        std::size_t k = 0;
+        while (k < sweep.points.size()
+               && temperature != QStringLiteral("T = %1 K").arg(static_cast<int>(sweep.points[k].T)))
+            ++k;
+        ASSERT_LT(k, sweep.points.size()) << temperature.toStdString();
+        const std::string why = FlaggedPointWords(sweep.summary, k);
+        if (why.empty()) {
+            EXPECT_EQ(lines.size(), 2) << QToolTip::text().toStdString();
+            ++withoutReason;
+        } else {
+            EXPECT_EQ(lines.size(), 3) << QToolTip::text().toStdString();
+            EXPECT_EQ(lines.last().toStdString(), why) << temperature.toStdString();
+            ++withReason;
+        }
+    }
+    EXPECT_GT(withReason, 0);
+    EXPECT_GT(withoutReason, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, FlaggedPoints, ::testing::ValuesIn(kFlaggedCharts),
