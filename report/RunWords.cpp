@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <string>
 
 #include "carriers/IntrinsicLevel.h"
 #include "carriers/Material.h"
@@ -74,6 +75,29 @@ std::vector<TLevelCurve> BandLevels(double E_D1, double E_A1, const TModel& mode
         for (std::size_t i = 0; i < curves.size(); ++i)
             curves[i].points.emplace_back(x, levels[i]);
     }
+    // The further species, numbered as the species table numbers them (from
+    // 2, a species of density 0 keeping its number but drawn as none, for
+    // it counts as none); the first of a kind is then E_D1 or E_A1.
+    const auto addFurther = [&](const std::vector<TImpurity>& species, const char* kind, std::size_t first,
+                                bool donor) {
+        bool any = false;
+        for (std::size_t i = 0; i < species.size(); ++i) {
+            if (species[i].density == 0.0)
+                continue;
+            any = true;
+            TLevelCurve curve{"E", kind + std::to_string(i + 2), false, {}};
+            for (double T : temperatures) {
+                const double E = donor ? GapAt(model, T) - species[i].level * material::meV
+                                       : material::Ev + species[i].level * material::meV;
+                curve.points.emplace_back(1000.0 / T, E);
+            }
+            curves.push_back(std::move(curve));
+        }
+        if (any)
+            curves[first].subscript = std::string(kind) + "1";
+    };
+    addFurther(model.furtherDonors, "D", 2, true);
+    addFurther(model.furtherAcceptors, "A", 3, false);
     for (TLevelCurve& curve : curves)
         std::sort(curve.points.begin(), curve.points.end());
     return curves;

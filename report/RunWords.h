@@ -54,6 +54,8 @@ struct TLevelCurve {
 // The landmarks of a run at its temperatures [K], energies measured up from
 // the valence band like its Fermi level: Ec (the gap, following Eg(T) where
 // the model says so), Ev, E_D = Ec - E_D1, E_A = Ev + E_A1 (dashed), and
-// Ei(T) (dotted), in that order.
+// Ei(T) (dotted), in that order; then each further donor and acceptor of
+// the model (E_D2, …, E_A2, …, dashed), the first of its kind then named
+// E_D1 or E_A1.
 std::vector<TLevelCurve> BandLevels(double E_D1, double E_A1, const TModel& model,
                                     const std::vector<double>& temperatures);

@@ -110,4 +110,34 @@ TEST(BandLevels, WithAGapThatShrinksWithTemperatureEcAndTheDonorLevelFollowIt) {
     EXPECT_NEAR(curves[3].points[1].second, 0.045, 1e-15);
 }
 
+// Further species are landmarks of their own, numbered as in the species
+// table; one of density 0 counts as none and is not drawn, and with none
+// left the first donor keeps its plain name.
+TEST(BandLevels, FurtherSpeciesEachHaveTheirLevelAndTheFirstOfTheirKindIsNumbered) {
+    TModel model;
+    model.furtherDonors = {{90, 3e15, 2}, {150, 0, 2}, {200, 1e14, 2}};
+    model.furtherAcceptors = {{300, 1e15, 4}};
+    const std::vector<TLevelCurve> curves = BandLevels(39, 45, model, {100, 300});
+    std::vector<std::string> names;
+    for (const TLevelCurve& curve : curves)
+        names.push_back(curve.symbol + "_" + curve.subscript);
+    EXPECT_EQ(names, (std::vector<std::string>{"E_c", "E_v", "E_D1", "E_A1", "E_i", "E_D2", "E_D4", "E_A2"}));
+    const double flat[] = {1.12 - 0.090, 1.12 - 0.200, 0.300}; // the stated constant 1.12 eV gap
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[5 + i]);
+        EXPECT_FALSE(curves[5 + i].dotted);
+        ASSERT_EQ(curves[5 + i].points.size(), 2u);
+        EXPECT_DOUBLE_EQ(curves[5 + i].points[0].first, 1000.0 / 300);
+        for (const auto& point : curves[5 + i].points)
+            EXPECT_NEAR(point.second, flat[i], 1e-12);
+    }
+
+    model.furtherDonors = {{150, 0, 2}};
+    model.furtherAcceptors.clear();
+    const std::vector<TLevelCurve> none = BandLevels(39, 45, model, {100, 300});
+    ASSERT_EQ(none.size(), 5u);
+    EXPECT_EQ(none[2].subscript, "D");
+    EXPECT_EQ(none[3].subscript, "A");
+}
+
 } // namespace
