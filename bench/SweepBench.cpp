@@ -47,6 +47,20 @@ void BM_RunSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_RunSweep)->Unit(benchmark::kMicrosecond);
 
+// Sweeps doping under model for each round, and counts the bisection
+// passes of the last one.
+void TimeSweep(benchmark::State& state, const TDopingInput& doping, const TModel& model) {
+    int passes = 0;
+    for (auto _ : state) {
+        const TSweepResult sweep = RunSweep(doping, model);
+        passes = 0;
+        for (const TCarrierPoint& point : sweep.points)
+            passes += point.passes;
+        benchmark::DoNotOptimize(sweep);
+    }
+    state.counters["passes"] = passes;
+}
+
 // The sweep alone, as it returns its points.
 void BM_SweepPoints(benchmark::State& state) {
     for (auto _ : state)
@@ -60,15 +74,7 @@ BENCHMARK(BM_SweepPoints)->Unit(benchmark::kMicrosecond);
 void SweepWithModel(benchmark::State& state, const std::function<void(TModel&)>& set) {
     TModel model;
     set(model);
-    int passes = 0;
-    for (auto _ : state) {
-        const TSweepResult sweep = RunSweep(kStartup, model);
-        passes = 0;
-        for (const TCarrierPoint& point : sweep.points)
-            passes += point.passes;
-        benchmark::DoNotOptimize(sweep);
-    }
-    state.counters["passes"] = passes;
+    TimeSweep(state, kStartup, model);
 }
 BENCHMARK_CAPTURE(SweepWithModel, Si, [](TModel& m) { m = PresetModel(TMaterial::Si); })->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SweepWithModel, Gap, [](TModel& m) { m.gap = 1.1; })->Unit(benchmark::kMicrosecond);
@@ -109,15 +115,7 @@ namespace {
 void CompensatedPrecise(benchmark::State& state, const TDopingInput& doping) {
     TModel model;
     model.stopRule = TStopRule::Precise;
-    int passes = 0;
-    for (auto _ : state) {
-        const TSweepResult sweep = RunSweep(doping, model);
-        passes = 0;
-        for (const TCarrierPoint& point : sweep.points)
-            passes += point.passes;
-        benchmark::DoNotOptimize(sweep);
-    }
-    state.counters["passes"] = passes;
+    TimeSweep(state, doping, model);
 }
 BENCHMARK_CAPTURE(CompensatedPrecise, Equal, MakeDopingInput(45.0, 1e16, 300.0, 1e16))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CompensatedPrecise, ShortBy1e12, MakeDopingInput(45.0, 1e16, 45.0, 1e16 * (1 - 1e-12)))
@@ -136,15 +134,7 @@ void ThreeFurtherSpecies(benchmark::State& state, TStatistics statistics, TStopR
     model.donorDegeneracy = 2.0;
     model.furtherDonors = {{52.0, 5e15, 2.0}, {150.0, 2e15, 2.0}};
     model.furtherAcceptors = {{300.0, 3e15, 4.0}};
-    int passes = 0;
-    for (auto _ : state) {
-        const TSweepResult sweep = RunSweep(kStartup, model);
-        passes = 0;
-        for (const TCarrierPoint& point : sweep.points)
-            passes += point.passes;
-        benchmark::DoNotOptimize(sweep);
-    }
-    state.counters["passes"] = passes;
+    TimeSweep(state, kStartup, model);
 }
 BENCHMARK_CAPTURE(ThreeFurtherSpecies, Boltzmann, TStatistics::Boltzmann, TStopRule::Standard)
     ->Unit(benchmark::kMicrosecond);

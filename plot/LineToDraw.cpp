@@ -23,7 +23,7 @@ std::vector<TChartPoint> LineToDraw(const std::vector<TChartPoint>& plotted, con
 std::vector<TChartPoint> MarkersToDraw(const std::vector<TChartPoint>& plotted, const TPlotFrame& frame) {
     std::vector<TChartPoint> inside;
     for (const TChartPoint& p : plotted)
-        if (p.x >= frame.xMin && p.x <= frame.xMax && p.y >= frame.yMin && p.y <= frame.yMax)
+        if (frame.Shows(p.x, p.y))
             inside.push_back(p);
     return inside;
 }

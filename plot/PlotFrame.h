@@ -21,6 +21,8 @@ struct TPlotFrame {
     friend bool operator==(const TPlotFrame&, const TPlotFrame&) = default;
 
     bool Valid() const { return xMin < xMax && yMin < yMax && width > 0.0 && height > 0.0; }
+    // Whether a point at (x, y) lies within the axes' ranges, their ends included.
+    bool Shows(double x, double y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
 
     // Each difference is taken of halves, so that ranges reaching the double
     // limits never overflow on the way.

@@ -78,8 +78,9 @@ std::vector<TLevelCurve> BandLevels(double E_D1, double E_A1, const TModel& mode
     // The further species, numbered as the species table numbers them (from
     // 2, a species of density 0 keeping its number but drawn as none, for
     // it counts as none); the first of a kind is then E_D1 or E_A1.
-    const auto addFurther = [&](const std::vector<TImpurity>& species, const char* kind, std::size_t first,
-                                bool donor) {
+    const auto addFurther = [&](const std::vector<TImpurity>& species, bool donor) {
+        const std::string kind = donor ? "D" : "A";
+        const std::size_t first = donor ? 2 : 3; // E_D, E_A above
         bool any = false;
         for (std::size_t i = 0; i < species.size(); ++i) {
             if (species[i].density == 0.0)
@@ -94,10 +95,10 @@ std::vector<TLevelCurve> BandLevels(double E_D1, double E_A1, const TModel& mode
             curves.push_back(std::move(curve));
         }
         if (any)
-            curves[first].subscript = std::string(kind) + "1";
+            curves[first].subscript = kind + "1";
     };
-    addFurther(model.furtherDonors, "D", 2, true);
-    addFurther(model.furtherAcceptors, "A", 3, false);
+    addFurther(model.furtherDonors, true);
+    addFurther(model.furtherAcceptors, false);
     for (TLevelCurve& curve : curves)
         std::sort(curve.points.begin(), curve.points.end());
     return curves;

@@ -10,18 +10,13 @@
 #include "plot/RunSet.h"
 #include "plot/RunStyle.h"
 #include "ui/ChartFactory.h"
+#include "ui/PlotRect.h"
 
 namespace {
 
 // The chart library's stacking: the series at 4 (each named run's a
 // hundredth above the one before, see TNamedRunSeries), the legend at 5.
 constexpr qreal kMarkersZ = 4.5;
-
-QRectF AreaOf(const TPlotFrame& frame) { return QRectF(frame.left, frame.top, frame.width, frame.height); }
-
-bool InView(const TPlotFrame& frame, const TChartPoint& p) {
-    return p.x >= frame.xMin && p.x <= frame.xMax && p.y >= frame.yMin && p.y <= frame.yMax;
-}
 
 } // namespace
 
@@ -38,7 +33,7 @@ std::vector<TMarkedPoint> MarkedPoints(const TRunSet& runs, std::size_t line, co
             from = std::lower_bound(from, plotted.end(), x,
                                     [](const TChartPoint& p, double wanted) { return XBefore(p.x, wanted); });
             for (auto at = from; at != plotted.end() && at->x == x; ++at)
-                if (InView(frame, *at))
+                if (frame.Shows(at->x, at->y))
                     marked.push_back({run, *at});
         }
     }
@@ -52,7 +47,7 @@ TPointMarkersItem::TPointMarkersItem(const TRunSet& runs, std::size_t line, QGra
 }
 
 void TPointMarkersItem::Follow(const TPlotFrame& frame) {
-    if (AreaOf(frame) != AreaOf(frame_))
+    if (PlotRect(frame) != PlotRect(frame_))
         prepareGeometryChange();
     frame_ = frame;
     update();
@@ -61,7 +56,7 @@ void TPointMarkersItem::Follow(const TPlotFrame& frame) {
 QRectF TPointMarkersItem::boundingRect() const {
     // A marker on the plot's edge reaches past it by its radius and ring.
     const double reach = kRadius + kRingWidth;
-    return AreaOf(frame_).adjusted(-reach, -reach, reach, reach);
+    return PlotRect(frame_).adjusted(-reach, -reach, reach, reach);
 }
 
 void TPointMarkersItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

@@ -212,15 +212,23 @@ double TRunLegendItem::PlaceShared(double width) {
     return sharedRect_.height() + kSharedGap;
 }
 
-bool TRunLegendItem::LayOutBelow(const TRoom& room) {
-    const double available = std::max(0.0, room.chart.width() - room.edge.left() - room.edge.right());
+std::vector<double> TRunLegendItem::OneLineWidths() const {
     const QFontMetricsF metrics(font_);
     std::vector<double> widths;
     for (const TEntry& e : entries_)
         widths.push_back(kTextIndent + std::ceil(metrics.horizontalAdvance(e.text)) + 1.0);
-    const auto heightOf = [this](std::size_t i, double width) {
-        return TextHeight(entries_[i].text, width - kTextIndent);
-    };
+    return widths;
+}
+
+double TRunLegendItem::EntryHeight(std::size_t i, double width) const {
+    return TextHeight(entries_[i].text, width - kTextIndent);
+}
+
+bool TRunLegendItem::LayOutBelow(const TRoom& room) {
+    const double available = std::max(0.0, room.chart.width() - room.edge.left() - room.edge.right());
+    const QFontMetricsF metrics(font_);
+    const std::vector<double> widths = OneLineWidths();
+    const auto heightOf = [this](std::size_t i, double width) { return EntryHeight(i, width); };
     const TLegendLayout layout = LayOutLegendRows(widths, available, heightOf, kRowGap, kColumnGap);
     const double sharedWidth = shared_.isEmpty() ? 0.0 : std::ceil(metrics.horizontalAdvance(shared_)) + 1.0;
     const double width = std::max(layout.width, std::min(sharedWidth, available));
@@ -238,13 +246,8 @@ bool TRunLegendItem::LayOutBelow(const TRoom& room) {
 }
 
 bool TRunLegendItem::LayOutBeside(const TRoom& room) {
-    const QFontMetricsF metrics(font_);
-    std::vector<double> widths;
-    for (const TEntry& e : entries_)
-        widths.push_back(kTextIndent + std::ceil(metrics.horizontalAdvance(e.text)) + 1.0);
-    const auto heightOf = [this](std::size_t i, double width) {
-        return TextHeight(entries_[i].text, width - kTextIndent);
-    };
+    const std::vector<double> widths = OneLineWidths();
+    const auto heightOf = [this](std::size_t i, double width) { return EntryHeight(i, width); };
     const double chartWidth = room.chart.width();
     // A column as wide as its widest entry up to a share of the chart, and
     // wider (or more of them) only where they would not fit in the height.

@@ -108,6 +108,10 @@ private:
     // The height text takes in width, wrapped.
     double TextHeight(const QString& text, double width) const;
     void DrawText(QPainter& painter, const QString& text, const QRectF& rect) const;
+    // Each entry's width on one line, and its height wrapped in width, its
+    // sample's indent included in both.
+    std::vector<double> OneLineWidths() const;
+    double EntryHeight(std::size_t i, double width) const;
     // Lays the entries out under the plot or beside it, and sets the
     // legend's size; false where they do not fit there.
     bool LayOutBelow(const TRoom& room);
