@@ -17,6 +17,11 @@
 #                              its density a bad one, and 詳しい列を表示 on
 #   36-details.png             the data page with the further donor and the
 #                              detail columns, scrolled to them
+#   37-levels-species.png      グラフ > 準位を表示 on the Fermi-level chart of
+#                              that model: E_D1, E_D2, E_A1 among the edges
+#   38-hover-rough.png, 39-english-hover-rough.png
+#                              the whole screen with the mouse on the start-up
+#                              run's hollow 10 K point, its tip saying why
 #   15-status-with-model.png   the window after 「実 行」 under that model
 #   16..17-dialog-<open|save>-<locale>.png
 #                              ファイル > 開く and 保存, the file dialogs, in a
@@ -103,6 +108,20 @@ shoot() {
 # bar (about 20 px) sits above the designed coordinates, and the tab titles
 # are as wide as their text in IPAPGothic.
 menu_bar=${KELVARA_MENU_BAR_HEIGHT:-20}
+# The whole screen with the mouse resting at x, y of the window: a tip is
+# a window of its own.
+shoot_hover() {
+    xdotool mousemove --window "$1" "$(($2 - 4))" "$(($3 - 4))"
+    sleep 0.3
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 1.5
+    import -window root "$out/$4.png"
+    echo "saved screenshots/$4.png"
+}
+# Where the start-up run's 10 K point (the right end of the electron
+# chart's line, hollow) lies after one run, a pixel inside the plot.
+rough_x=764 rough_y=475
+
 tab_y=$((menu_bar + 24 + 10))
 tab_x=(309 381 461 535)
 button1_x=144 button1_y=$((menu_bar + 232 + 44))
@@ -116,6 +135,9 @@ for index in 0 1 2 3; do
     xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[$index]}" "$tab_y" click 1
     xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
     shoot "$KELVARA_WINDOW" "0$((index + 2))-${pages[$index]}"
+    if [ "$index" -eq 0 ]; then
+        shoot_hover "$KELVARA_WINDOW" "$rough_x" "$rough_y" 38-hover-rough
+    fi
 done
 
 if [ "$docs" -eq 1 ]; then
@@ -228,6 +250,11 @@ xdotool mousemove --window "$KELVARA_WINDOW" 700 300 click 1
 xdotool key ctrl+Home
 for _ in 1 2 3 4 5 6 7; do xdotool key Right; done
 shoot "$KELVARA_WINDOW" 36-details
+xdotool mousemove --window "$KELVARA_WINDOW" "${tab_x[2]}" "$tab_y" click 1
+xdotool key alt+g
+sleep 0.3
+xdotool key l
+shoot "$KELVARA_WINDOW" 37-levels-species
 
 wmctrl -c Form1
 e2e_expect_exit 0
@@ -307,6 +334,7 @@ english_tab_x=(330 435 524 592)
 xdotool mousemove --window "$KELVARA_WINDOW" "${english_tab_x[0]}" "$tab_y" click 1
 xdotool mousemove --window "$KELVARA_WINDOW" "$button1_x" "$button1_y" click 1
 shoot "$KELVARA_WINDOW" 21-english-electrons
+shoot_hover "$KELVARA_WINDOW" "$rough_x" "$rough_y" 39-english-hover-rough
 if [ "$docs" -eq 1 ]; then
     cp "$out/21-english-electrons.png" "$root/docs/what-you-see-en.png"
     echo "saved docs/what-you-see-en.png"

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -185,21 +186,44 @@ bool TChartView::viewportEvent(QEvent* event) {
     return QChartView::viewportEvent(event);
 }
 
+namespace {
+
+QString WrappedWhereLong(const QString& tip) {
+    // A flagged point's reason is a sentence or two; a plain tip would put
+    // it on one line as wide as the screen. As rich text, one paragraph a
+    // line, Qt wraps the tip at a readable width.
+    constexpr qsizetype kLongestLine = 48;
+    const QStringList lines = tip.split(QLatin1Char('\n'));
+    if (std::none_of(lines.begin(), lines.end(), [](const QString& line) { return line.size() > kLongestLine; }))
+        return tip;
+    QString html;
+    for (const QString& line : lines)
+        html += QStringLiteral("<p style=\"margin:0\">%1</p>").arg(line.toHtmlEscaped());
+    return html;
+}
+
+} // namespace
+
 void TChartView::ShowToolTip(const QPoint& position, const QPoint& globalPosition) {
     // The tip stays while the mouse rests on the point, however long, and
     // goes as it moves off the line (or leaves the view).
     constexpr int kForAsLongAsItRests = std::numeric_limits<int>::max();
     // On the legend, an entry's whole name; on the plot, the point's tip.
     std::optional<QString> tip;
+    bool onPoint = false;
     if (chart_) {
         tip = chart_->LegendToolTipAt(ChartPosition(position));
-        if (!tip)
+        if (!tip) {
             tip = chart_->ToolTipAt(ChartPosition(position));
+            onPoint = tip.has_value();
+        }
     }
     // A run named after its file shows the name as it is, even one that
     // looks like markup (a tip would read that as rich text).
     if (tip && Qt::mightBeRichText(*tip))
         tip = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(tip->toHtmlEscaped());
+    else if (onPoint)
+        tip = WrappedWhereLong(*tip);
     if (tip)
         QToolTip::showText(globalPosition, *tip, this, QRect(), kForAsLongAsItRests);
     else

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <cmath>
@@ -215,6 +217,24 @@ TEST_P(FlaggedPoints, GoWithTheirRunWhenItIsHidden) {
     ExpectMarks(OnScreen(View()), 1.0, "shown again");
 }
 
+// The width of the tip on the screen (Qt's tip is a label of its own).
+int TipWidth() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget->width();
+    return -1;
+}
+
+// The tip's text, its lines apart by '\n' whether it is plain or rich.
+QString PlainTip() {
+    const QString tip = QToolTip::text();
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
 // The mouse on a point: a flagged one's tip ends with the reason its table
 // row gives, a solved one's names none. Which point the tip is for is read
 // from its temperature, for the warm points of a sweep lie a pixel apart.
@@ -236,8 +256,10 @@ TEST_P(FlaggedPoints, SayWhyInTheirHoverTip) {
                 break;
         }
         ASSERT_TRUE(QToolTip::isVisible()) << point.T << " K";
-        const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
-        ASSERT_GE(lines.size(), 2) << QToolTip::text().toStdString();
+        // A tip with a long line is rich text, one paragraph a line.
+        const QString plain = PlainTip();
+        const QStringList lines = plain.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << plain.toStdString();
         const QString temperature = lines.at(0);
         std::size_t k = 0;
         while (k < sweep.points.size()
@@ -246,11 +268,14 @@ TEST_P(FlaggedPoints, SayWhyInTheirHoverTip) {
         ASSERT_LT(k, sweep.points.size()) << temperature.toStdString();
         const std::string why = FlaggedPointWords(sweep.summary, k);
         if (why.empty()) {
-            EXPECT_EQ(lines.size(), 2) << QToolTip::text().toStdString();
+            EXPECT_EQ(lines.size(), 2) << plain.toStdString();
             ++withoutReason;
         } else {
-            EXPECT_EQ(lines.size(), 3) << QToolTip::text().toStdString();
+            EXPECT_EQ(lines.size(), 3) << plain.toStdString();
             EXPECT_EQ(lines.last().toStdString(), why) << temperature.toStdString();
+            // Wrapped, not one line as wide as the sentence.
+            EXPECT_LT(TipWidth(), QFontMetrics(QToolTip::font()).horizontalAdvance(QString::fromStdString(why)))
+                << temperature.toStdString();
             ++withReason;
         }
     }
